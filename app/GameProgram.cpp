@@ -1,0 +1,77 @@
+#include "app/GameProgram.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "engine/app/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlatformWindow.h"
+
+namespace zentrapix {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Where the baked resources live: next to the binary in the build tree.
+std::string ResourceFolder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "assets-baked";
+    std::string exe(path, static_cast<size_t>(n));
+    return exe.substr(0, exe.find_last_of('/')) + "/assets-baked";
+}
+}  // namespace
+
+int RunGame(const CommandLine& options) {
+    if (!options.headless && !engine::PlatformWindow::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "zentrapix: no display found; play headless instead: "
+                     "zentrapix --headless --autoplay --fixed-dt --seconds 60 --screenshot shot.png\n");
+        return 1;
+    }
+
+    engine::EngineConfig config;
+    config.dataDir = options.dataDir;
+    config.resourceDir = ResourceFolder();
+    // Headless runs always use the fixed step, so that they are repeatable.
+    config.fixedStep = options.fixedDt || options.headless;
+    engine::Engine engine(config);
+    engine::Application::InstallSignalHandlers();
+
+    if (!options.devicePreset.empty() && !engine.GetDevice().SelectPreset(options.devicePreset)) {
+        std::fprintf(stderr, "zentrapix: unknown device preset '%s' (see zentrapix --help)\n",
+                     options.devicePreset.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<engine::PlatformWindow> window;
+    if (!options.headless) {
+        window = std::make_unique<engine::PlatformWindow>(engine, options.windowWidth, options.windowHeight, "Zentrapix");
+        if (!window->IsOpen()) return 1;
+        engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
+    }
+
+    // Headless with --fixed-dt runs as fast as the machine allows; everything else keeps real time.
+    const bool paced = !(options.headless && options.fixedDt);
+    engine::Time& time = engine.GetTime();
+    auto last = Clock::now();
+    long frame = 0;
+    while (!engine.App().QuitRequested()) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && time.time() >= *options.seconds - 1e-9) break;
+        const auto now = Clock::now();
+        engine.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        ++frame;
+        if (paced) {
+            const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, time.targetFrameRate()));
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+        }
+    }
+    engine.NotifyQuit();
+    return 0;
+}
+
+}  // namespace zentrapix

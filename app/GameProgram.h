@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace zentrapix {
+
+// Runs the game for a parsed command line; returns the process exit code.
+int RunGame(const CommandLine& options);
+
+}  // namespace zentrapix
