@@ -31,24 +31,36 @@ size_t Dispatcher::PendingTimers() const {
 }
 
 void Dispatcher::Drain(double gameTime, double realTime) {
-    std::vector<Action> ready;
+    std::vector<Action> posted;
+    TimerId newestAtStart = 0;
     {
         std::lock_guard lock(m_Mutex);
         m_GameTime = gameTime;
         m_RealTime = realTime;
-        ready.swap(m_Posted);
-        // Due timers run in the order they fall due; ties keep their posting order.
-        std::vector<Timer> due;
-        auto split = std::stable_partition(m_Timers.begin(), m_Timers.end(), [&](const Timer& t) {
-            return (t.kind == TimeKind::Game ? gameTime : realTime) < t.due;
-        });
-        std::move(split, m_Timers.end(), std::back_inserter(due));
-        m_Timers.erase(split, m_Timers.end());
-        std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
-        for (auto& t : due) ready.push_back(std::move(t.action));
+        posted.swap(m_Posted);
+        newestAtStart = m_NextId;
     }
     // Actions run outside the lock: they may post or cancel freely.
-    for (auto& action : ready) action();
+    for (auto& action : posted) action();
+    // Due timers run one at a time, earliest first, so that one may still cancel another. Timers made
+    // during this drain wait for the next frame.
+    for (;;) {
+        Action action;
+        {
+            std::lock_guard lock(m_Mutex);
+            auto due = m_Timers.end();
+            for (auto it = m_Timers.begin(); it != m_Timers.end(); ++it) {
+                // A hair of tolerance so that a delay of n frames ends on frame n despite rounding.
+                const bool ready = it->id < newestAtStart &&
+                                   (it->kind == TimeKind::Game ? gameTime : realTime) >= it->due - 1e-9;
+                if (ready && (due == m_Timers.end() || it->due < due->due)) due = it;
+            }
+            if (due == m_Timers.end()) break;
+            action = std::move(due->action);
+            m_Timers.erase(due);
+        }
+        action();
+    }
 }
 
 }  // namespace engine

@@ -92,11 +92,11 @@ public:
         }
         routine_detail::WaitAwaiter await_transform(WaitSeconds w) {
             const double until = routine_detail::GameTime() + w.seconds;
-            return {{RoutinePhase::Update, [until] { return routine_detail::GameTime() >= until; }}, &wait};
+            return {{RoutinePhase::Update, [until] { return routine_detail::GameTime() >= until - 1e-9; }}, &wait};
         }
         routine_detail::WaitAwaiter await_transform(WaitRealSeconds w) {
             const double until = routine_detail::RealTime() + w.seconds;
-            return {{RoutinePhase::Update, [until] { return routine_detail::RealTime() >= until; }}, &wait};
+            return {{RoutinePhase::Update, [until] { return routine_detail::RealTime() >= until - 1e-9; }}, &wait};
         }
         routine_detail::WaitAwaiter await_transform(WaitUntil w) {
             return {{RoutinePhase::Update, std::move(w.condition)}, &wait};
