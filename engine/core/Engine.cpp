@@ -19,7 +19,8 @@ RoutineHandle StartChild(Component* owner, Routine child) {
 }
 }  // namespace routine_detail
 
-Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
+Engine::Engine(EngineConfig config)
+    : m_Config(std::move(config)), m_Audio(m_Resources, m_Time, m_Config.headless) {
     assert(!g_Instance && "one engine at a time");
     g_Instance = this;
     m_App.SetDataPath(m_Config.dataDir);

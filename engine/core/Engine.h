@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -27,6 +28,7 @@ struct EngineConfig {
     bool fixedStep = false;    // advance exactly fixedDelta per frame
     double fixedDelta = 1.0 / 60.0;
     bool writeLogFile = true;  // <data-dir>/log.txt
+    bool headless = false;     // no window; sound goes to the silent null device
 };
 
 // The frame loop and the services that live as long as it. One engine runs at a time; the few
@@ -49,6 +51,7 @@ public:
     Input& GetInput() { return m_Input; }
     InputInjector& Injector() { return m_Injector; }
     Resources& GetResources() { return m_Resources; }
+    AudioSystem& Audio() { return m_Audio; }
     PlayerPrefs& Prefs() { return m_Prefs; }
     Application& App() { return m_App; }
     Device& GetDevice() { return m_Device; }
@@ -96,6 +99,7 @@ private:
     Input m_Input;
     InputInjector m_Injector{m_Input};
     Resources m_Resources;
+    AudioSystem m_Audio;  // after m_Resources and m_Time, which it uses
     PlayerPrefs m_Prefs;
     WebClient m_Web;
     TweenManager m_Tweens;
