@@ -1,10 +1,11 @@
 #include "engine/templates/FieldReader.h"
 
-#include <cfloat>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 
+#include "engine/templates/JsonValues.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/templates/TemplateDiagnostics.h"
 
@@ -12,29 +13,9 @@ namespace engine {
 
 namespace {
 
-std::string Expected(std::string_view what, const nlohmann::json& v) {
-    return "expected " + std::string(what) + ", got " + v.dump();
-}
-
-bool ToFloat(const nlohmann::json& v, float& out) {
-    if (!v.is_number())
-        return false;
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
-        return false;
-    out = static_cast<float>(d);
-    return true;
-}
-
-// Fills `count` floats from an array of `minSize`..`maxSize` numbers.
-bool ToFloats(const nlohmann::json& v, size_t minSize, size_t maxSize, float* out) {
-    if (!v.is_array() || v.size() < minSize || v.size() > maxSize)
-        return false;
-    for (size_t i = 0; i < v.size(); ++i)
-        if (!ToFloat(v[i], out[i]))
-            return false;
-    return true;
-}
+using json_values::Expected;
+using json_values::ToFloat;
+using json_values::ToFloats;
 
 bool ParseHexColor(std::string_view text, Color& out) {
     if (text.size() != 7 && text.size() != 9)

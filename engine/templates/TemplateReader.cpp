@@ -1,16 +1,17 @@
 #include "engine/templates/TemplateReader.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "engine/app/Log.h"
 #include "engine/core/Layers.h"
+#include "engine/templates/JsonValues.h"
 #include "engine/templates/TemplateDiagnostics.h"
 
 namespace engine {
 
 namespace {
 
+using json_values::Expected;
+using json_values::ToFloat;
+using json_values::ToFloats;
 using nlohmann::json;
 
 // Deeper trees than this are certainly broken files; stopping keeps the stack safe.
@@ -21,18 +22,12 @@ bool IsRectKey(std::string_view key) {
            key == "rotation" || key == "scale";
 }
 
-bool ToFloat(const json& v, float& out) {
-    if (!v.is_number())
-        return false;
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
-        return false;
-    out = static_cast<float>(d);
-    return true;
-}
-
 bool ToVec2(const json& v, Vec2& out) {
-    return v.is_array() && v.size() == 2 && ToFloat(v[0], out.x) && ToFloat(v[1], out.y);
+    float xy[2];
+    if (!ToFloats(v, 2, 2, xy))
+        return false;
+    out = {xy[0], xy[1]};
+    return true;
 }
 
 bool ToScale(const json& v, Vec3& out) {
@@ -109,9 +104,6 @@ class NodeParser {
     }
 
   private:
-    static std::string Expected(std::string_view what, const json& v) {
-        return "expected " + std::string(what) + ", got " + v.dump();
-    }
     void Error(const TemplateNode& node, std::string_view field, std::string_view problem) const {
         ReportTemplateError(m_Template, node.path, field, std::string(problem) + "; ignored");
     }

@@ -399,6 +399,21 @@ TEST_F(TemplateTest, BrokenFilesAreLoggedNulls) {
     EXPECT_NE(errors.back().find("Inline/Probe"), std::string::npos);
 }
 
+TEST_F(TemplateTest, CutsAbsurdlyDeepTreesWithOneError) {
+    std::string json;
+    for (int i = 0; i < 500; ++i)
+        json += R"({"children": [)";
+    json += "{}";
+    for (int i = 0; i < 500; ++i)
+        json += "]}";
+    auto source = Read(json);
+    ASSERT_TRUE(source);
+    std::unique_ptr<Node> root = source->Build();
+    EXPECT_EQ(errors.size(), 1u) << Joined(errors);
+    EXPECT_NE(errors[0].find("nested too deeply"), std::string::npos);
+    EXPECT_EQ(root->ChildCount(), 1u);
+}
+
 TEST_F(TemplateTest, WarnsAboutMembersNothingReads) {
     auto source = Read(R"({"components": [{"type": "ProbeView", "spede": 3, "limits": {"lo": 1}}],
                            "childs": []})");
