@@ -96,8 +96,16 @@ void Resources::LoadAsyncErased(std::type_index type, const std::string& path,
     m_Workers.push_back({std::move(reader), finished});
 }
 
-Resources::~Resources() {
+Resources::Resources() {
+    RegisterLoader<BinaryAsset>({".bytes", ".txt", ".json", ".xml"},
+                                [](const BinaryAsset& a) { return std::make_shared<BinaryAsset>(a); });
+}
+
+Resources::~Resources() { FinishPendingReads(); }
+
+void Resources::FinishPendingReads() {
     for (auto& w : m_Workers) w.thread.join();
+    m_Workers.clear();
 }
 
 void Resources::ClearCache() { m_Cache.clear(); }

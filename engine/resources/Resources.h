@@ -37,7 +37,8 @@ class Resources {
 public:
     using Decoder = std::function<std::shared_ptr<void>(const BinaryAsset&)>;
 
-    Resources() = default;
+    // Raw files ("Data/Lang" -> Data/Lang.bytes) load as BinaryAsset without further set-up.
+    Resources();
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
@@ -75,6 +76,8 @@ public:
         return !Resolve(path, extensions).empty();
     }
     void ClearCache();
+    // Waits until every background read has handed its bytes to the dispatcher (shutdown, tests).
+    void FinishPendingReads();
 
 private:
     struct Loader {

@@ -40,6 +40,8 @@ private:
 
 class LifecycleTest : public testing_support::EngineTest {
 protected:
+    // Recorders write into the journal when they go; tear the scenes down while it still exists.
+    ~LifecycleTest() override { Eng().Scenes().UnloadAll(); }
     std::vector<std::string> journal;
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
@@ -195,13 +197,13 @@ TEST_F(LifecycleTest, ReparentingBetweenActiveParentsMakesNoCalls) {
 }
 
 TEST(NodeTree, FindPathsSiblingOrderAndComponentsInChildren) {
+    std::vector<std::string> journal;  // outlives the engine, whose shutdown writes into it
     testing_support::TempDir dir;
     engine::Engine engine(engine::EngineConfig{dir.Str(), "", true, 1.0 / 60, false});
     Node& root = engine.Scenes().ActiveScene().CreateNode("Canvas");
     Node& panel = root.AddChild("Panel");
     Node& ok = panel.AddChild("BtnOk");
     Node& cancel = panel.AddChild("BtnCancel");
-    std::vector<std::string> journal;
     cancel.SetActive(false);
     auto& hidden = cancel.AddComponent<Recorder>("hidden", journal);
 

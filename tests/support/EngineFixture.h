@@ -32,6 +32,7 @@ protected:
         config.resourceDir = resourceDir;
         config.fixedStep = true;
         config.writeLogFile = false;
+        config.headless = true;
         return config;
     }
     engine::Engine& Eng() { return *m_Engine; }
