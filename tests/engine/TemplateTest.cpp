@@ -340,6 +340,10 @@ struct BadCase {
     const char* problem;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class TemplateBadInputTest : public TemplateTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(TemplateBadInputTest, LogsOneLineNamingTemplateNodeAndFieldAndLoadsTheRest) {
