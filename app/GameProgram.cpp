@@ -8,6 +8,8 @@
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace zentrapix {
 
@@ -37,6 +39,7 @@ int RunGame(const CommandLine& options) {
     config.resourceDir = ResourceFolder();
     // Headless runs always use the fixed step, so that they are repeatable.
     config.fixedStep = options.fixedDt || options.headless;
+    config.headless = options.headless;
     engine::Engine engine(config);
     engine::Application::InstallSignalHandlers();
 
@@ -52,6 +55,12 @@ int RunGame(const CommandLine& options) {
         if (!window->IsOpen()) return 1;
         engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
     }
+    // A window always draws; a headless run draws only when it has to write a screenshot.
+    std::unique_ptr<engine::Renderer> renderer;
+    if (window) renderer = engine::Renderer::CreateForWindow(window->Handle());
+    else if (!options.screenshot.empty()) renderer = engine::Renderer::CreateHeadless();
+    if ((window || !options.screenshot.empty()) && !renderer) return 1;
+    if (renderer) engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
 
     // Headless with --fixed-dt runs as fast as the machine allows; everything else keeps real time.
     const bool paced = !(options.headless && options.fixedDt);
@@ -70,8 +79,20 @@ int RunGame(const CommandLine& options) {
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
         }
     }
+    int exitCode = 0;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (renderer->SaveScreenshot(options.screenshot, error)) {
+            engine::Log::Info("Screenshot written to " + options.screenshot);
+        } else {
+            std::fprintf(stderr, "zentrapix: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                         error.c_str());
+            exitCode = 1;
+        }
+    }
+    engine.SetRenderer(nullptr);
     engine.NotifyQuit();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace zentrapix

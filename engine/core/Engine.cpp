@@ -4,6 +4,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/core/Component.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config)
     m_Prefs.Open(m_App.DataPath());
     m_Device.LoadUniqueId(m_App.DataPath());
     m_Resources.SetRoot(m_Config.resourceDir);
+    m_Ui = std::make_unique<UiSystem>(m_Resources);
     m_Scenes = std::make_unique<SceneManager>();
 }
 

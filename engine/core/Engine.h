@@ -21,6 +21,7 @@
 namespace engine {
 
 class Component;
+class UiSystem;
 
 struct EngineConfig {
     std::string dataDir;       // empty: the default data folder; see Application
@@ -56,6 +57,8 @@ public:
     Application& App() { return m_App; }
     Device& GetDevice() { return m_Device; }
     WebClient& Web() { return m_Web; }
+    // Cameras, canvases and the drawing order (engine/ui/UiSystem.h).
+    UiSystem& Ui() { return *m_Ui; }
     const EngineConfig& Config() const { return m_Config; }
 
     // Runs one frame. With a fixed step the frame lasts fixedDelta; otherwise `realSeconds`.
@@ -102,6 +105,7 @@ private:
     AudioSystem m_Audio;  // after m_Resources and m_Time, which it uses
     PlayerPrefs m_Prefs;
     WebClient m_Web;
+    std::unique_ptr<UiSystem> m_Ui;
     TweenManager m_Tweens;
     RoutineScheduler m_Routines;
     std::unique_ptr<SceneManager> m_Scenes;
