@@ -213,8 +213,9 @@ void SequenceCore::OnKilled() {
 }
 
 void SequenceCore::ReleaseResources() {
+    // Abandoned rather than just released: nothing may reach the manager through them later.
     for (auto& child : m_Children)
-        child.core->ReleaseResources();
+        child.core->Abandon();
     m_Children.clear();
     TweenCore::ReleaseResources();
 }

@@ -167,13 +167,13 @@ float Tween::Elapsed(bool includeLoops) const {
         return 0;
     if (includeLoops)
         return static_cast<float>(m_Core->Position());
-    return static_cast<float>(m_Core->LoopAt(m_Core->Position(), m_Core->IsComplete()).local);
+    return static_cast<float>(m_Core->At().local);
 }
 
 float Tween::ElapsedPercentage() const {
     if (!m_Core)
         return 0;
-    return static_cast<float>(m_Core->LoopAt(m_Core->Position(), m_Core->IsComplete()).progress);
+    return static_cast<float>(m_Core->At().progress);
 }
 
 const std::string& Tween::Id() const {

@@ -33,7 +33,8 @@ class Tween {
     // --- settings (call before the tween starts playing; they return *this to chain) -----------
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
-    // loops: -1 plays forever. Incremental adds the change of each loop to the next.
+    // loops: -1 plays forever (inside a sequence: once). Incremental adds the change of each loop
+    // to the next (a sequence restarts instead).
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetId(std::string id);
     Tween& SetId(long long id) { return SetId(std::to_string(id)); }
@@ -46,6 +47,7 @@ class Tween {
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnStepComplete(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
+    // Runs whenever it is removed, also when its target was destroyed: it must not touch the target.
     Tween& OnKill(std::function<void()> callback);
 
     // --- control ------------------------------------------------------------------------------

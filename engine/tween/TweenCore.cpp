@@ -138,9 +138,10 @@ void TweenCore::Render(double to, RenderMode mode, bool backward, bool atLoopEnd
     // A zero-length tween is at its end going forward and at its start going backward.
     const bool atEnd = atLoopEnd || (!forever && to >= total && (!backward || m_Duration > 0));
     const bool wasComplete = m_Complete;
-    const LoopPoint from = LoopAt(m_Position, wasComplete);
+    const LoopPoint from = m_At;
     const LoopPoint here = LoopAt(to, atEnd);
     m_Position = to;
+    m_At = here;
     m_Complete = atEnd && (!backward || wasComplete);
 
     ApplyPosition(from, here, mode, backward);
@@ -177,7 +178,7 @@ bool TweenCore::FinishNow() {
     m_DelayElapsed = settings.delay;
     if (LoopsForever()) {
         // No last loop: stop at the end value where the current loop ends (yoyo: the next forward one).
-        long long loop = LoopAt(m_Position, false).loop;
+        long long loop = m_At.loop;
         if (settings.loopType == LoopType::Yoyo && loop % 2 == 1)
             ++loop;
         m_Elapsed = static_cast<double>(loop + 1) * m_Duration;
@@ -276,6 +277,12 @@ void TweenCore::Retire() {
     } else {
         ReleaseResources();
     }
+}
+
+void TweenCore::Abandon() {
+    m_Killed = true;
+    m_Manager = nullptr;
+    ReleaseResources();
 }
 
 void TweenCore::ReleaseResources() {

@@ -86,6 +86,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     bool IsPaused() const { return m_Paused; }
     bool IsPlaying() const { return !m_Killed && !m_Paused && !m_Complete; }
     double Position() const { return m_Position; }
+    const LoopPoint& At() const { return m_At; }
     bool IsNested() const { return m_Parent != nullptr; }
     bool IsInside(const TweenCore& ancestor) const;
     TweenManager* Manager() const { return m_Manager; }
@@ -104,7 +105,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
     // --- wiring -----------------------------------------------------------------------------------
     void AttachTo(TweenManager& manager) { m_Manager = &manager; }
-    void DetachFromManager() { m_Manager = nullptr; }
+    // The manager is going away: dead from now on, without a callback.
+    void Abandon();
     void SetParent(TweenCore* parent) { m_Parent = parent; }
     // Drops every callback, getter and setter so that captured handles and objects are freed.
     virtual void ReleaseResources();
@@ -150,6 +152,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     double m_DelayElapsed = 0;
     double m_Elapsed = 0;   // time into the loops as the clock counts it
     double m_Position = 0;  // the position last drawn (m_Elapsed clamped and snapped to the ends)
+    LoopPoint m_At;         // and where on the timeline that is
     bool m_Started = false;
     bool m_Complete = false;
     bool m_Paused = false;

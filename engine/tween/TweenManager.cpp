@@ -16,12 +16,9 @@ TweenManager::TweenManager() {
 
 TweenManager::~TweenManager() {
     // Whatever is left goes without callbacks: the objects they would touch are already gone.
-    for (auto* list : {&m_Tweens, &m_Added, &m_Retired}) {
-        for (auto& core : *list) {
-            core->DetachFromManager();
-            core->ReleaseResources();
-        }
-    }
+    for (auto* list : {&m_Tweens, &m_Added, &m_Retired})
+        for (auto& core : *list)
+            core->Abandon();
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& core) {
@@ -56,11 +53,12 @@ void TweenManager::DropFinished() {
     // Compacts in place; what leaves is destroyed only after the list is consistent again, in case a
     // closure's destructor makes a new tween.
     size_t kept = 0;
-    for (auto& core : m_Tweens) {
+    for (size_t i = 0; i < m_Tweens.size(); ++i) {
+        auto& core = m_Tweens[i];
         if (core->IsKilled() || core->IsNested()) {
             m_Dropped.push_back(std::move(core));
-        } else {
-            m_Tweens[kept++] = std::move(core);
+        } else if (kept++ != i) {
+            m_Tweens[kept - 1] = std::move(core);
         }
     }
     m_Tweens.resize(kept);

@@ -450,6 +450,31 @@ TEST_F(TweenTest, NestedSequencesPlayInsideTheirParent) {
     EXPECT_EQ(value, 1);
 }
 
+TEST_F(TweenTest, ASequencesEaseWarpsItsWholeTimeline) {
+    Sequence seq;
+    seq.AppendInterval(1).InsertCallback(0.75f, Note("three quarters")).SetEase(Ease::OutQuad);
+    Step(30);
+    EXPECT_EQ(Take(), (Events{"three quarters@30"})) << "OutQuad reaches 75% at half time";
+}
+
+TEST_F(TweenTest, GotoAndRestartMoveASequenceBothWays) {
+    float a = 0;
+    Sequence seq;
+    seq.InsertCallback(0, Note("begin"))
+        .Append(FloatTo(a, 1, 0.5f).SetEase(Ease::Linear))
+        .Append(FloatTo(a, 2, 0.5f).SetEase(Ease::Linear));
+    seq.Goto(0.75f);
+    EXPECT_NEAR(a, 1.5f, 1e-6);
+    seq.Goto(0.25f);
+    EXPECT_NEAR(a, 0.5f, 1e-6) << "going back undoes the later tween, then the earlier";
+    EXPECT_TRUE(events.empty()) << "Goto runs no callbacks";
+    seq.Restart();
+    EXPECT_EQ(a, 0);
+    Step(45);
+    EXPECT_NEAR(a, 1.5f, 1e-5);
+    EXPECT_EQ(Take(), (Events{"begin@1"})) << "restarted from before its first callback";
+}
+
 TEST_F(TweenTest, CompletingASequenceSetsEveryValueButSkipsItsInnerCallbacks) {
     float a = 0, b = 0;
     Sequence seq;
@@ -529,6 +554,24 @@ TEST_F(TweenTest, ATweenHoldingItsOwnHandleIsFreedWhenItEnds) {
     }
     Step(6);
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(TweenTest, HandlesOutliveTheEngineHarmlessly) {
+    float value = 0;
+    Tween plain = FloatTo(value, 1, 1).OnKill([&] { events.push_back("kill"); });
+    Sequence seq;
+    Tween nested = FloatTo(value, 1, 1);
+    seq.Append(nested);
+    Step(5);
+    Restart();  // a new engine: the old one killed (OnKill) and then dropped everything
+    EXPECT_EQ(Take(), (Events{"kill"}));
+    for (Tween* t : {&plain, static_cast<Tween*>(&seq), &nested}) {
+        EXPECT_FALSE(t->IsActive());
+        t->Kill(true);
+        t->Restart();
+    }
+    Step(60);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(TweenTest, NodeTweensReachTheirEndsExactly) {
