@@ -117,7 +117,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   protected:
     void SetLoopDuration(double seconds) { m_Duration = seconds; }
-    // Once, when it starts (after its delay): values tweens read their start value here.
+    // Once, when it starts (after its delay): value tweens read their start value here.
     virtual void CaptureStart() {}
     // Draws the timeline at `to`, coming from `from`.
     virtual void ApplyPosition(const LoopPoint& from, const LoopPoint& to, RenderMode mode,
