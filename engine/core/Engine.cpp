@@ -34,6 +34,8 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    // Tween callbacks may reach their components: end the tweens while those still exist.
+    m_Tweens.KillAll();
     m_Scenes->UnloadAll();
     FlushDestroys();
     m_Routines.StopEverything();
@@ -101,15 +103,6 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::ForEachLive(const std::function<void(Component&)>& fn) {
-    ++m_Iterating;
-    const size_t count = m_Live.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = m_Live[i]) fn(*c);
-    --m_Iterating;
-    CompactLive();
-}
-
 void Engine::CompactLive() {
     if (m_Iterating > 0 || m_LiveHoles == 0) return;
     size_t out = 0;
@@ -131,9 +124,8 @@ void Engine::RegisterLive(Component& component) {
 void Engine::UnregisterLive(Component& component) {
     if (component.m_LiveIndex < m_Live.size() && m_Live[component.m_LiveIndex] == &component) {
         m_Live[component.m_LiveIndex] = nullptr;
-        ++m_LiveHoles;
+        ++m_LiveHoles;  // compacted before the next walk over the list
     }
-    CompactLive();
 }
 
 void Engine::RequestDestroy(Node& node) { m_DestroyNodes.emplace_back(&node); }

@@ -90,7 +90,16 @@ public:
 
 private:
     void RunStarts();
-    void ForEachLive(const std::function<void(Component&)>& fn);
+    // Calls fn on each live component; ones made live during the walk wait for the next walk.
+    template <class Fn>
+    void ForEachLive(Fn&& fn) {
+        CompactLive();
+        ++m_Iterating;
+        const size_t count = m_Live.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = m_Live[i]) fn(*c);
+        --m_Iterating;
+    }
     void CompactLive();
     void FlushDestroys();
 

@@ -96,7 +96,6 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
-    m_Parent->m_Version++;
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -210,8 +209,9 @@ void Node::TearDown() {
 // --- rectangle transform ------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
+    // A dirty node's subtree is dirty already: a child is only cleaned after its parent.
+    if (m_WorldDirty) return;
     m_WorldDirty = true;
-    ++m_Version;
     for (auto& child : m_Children) child->MarkTransformDirty();
 }
 
@@ -284,14 +284,24 @@ void Node::SetLocalScale(Vec3 s) {
     MarkTransformDirty();
 }
 
-void Node::UpdateWorldCache() const {
-    if (!m_WorldDirty) return;
-    const Vec2 parentSize = ParentSize();
+void Node::RecomputeWorld() const {
+    Vec2 parentSize{}, parentMin{};
+    if (m_Parent) {
+        m_Parent->UpdateWorldCache();
+        parentSize = m_Parent->m_RectSize;
+        parentMin = -Vec2::Scale(m_Parent->m_Pivot, parentSize);
+    }
     m_RectSize = {(m_AnchorMax.x - m_AnchorMin.x) * parentSize.x + m_SizeDelta.x,
                   (m_AnchorMax.y - m_AnchorMin.y) * parentSize.y + m_SizeDelta.y};
-    const Affine2D local = Affine2D::Trs(LocalPosition().xy(), m_Rotation, {m_Scale.x, m_Scale.y});
-    m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+    const Vec2 anchorMin = parentMin + Vec2::Scale(m_AnchorMin, parentSize);
+    const Vec2 anchorMax = parentMin + Vec2::Scale(m_AnchorMax, parentSize);
+    const Vec2 translation = anchorMin + Vec2::Scale(anchorMax - anchorMin, m_Pivot) + m_AnchoredPosition;
+    const Affine2D local = m_Rotation == 0
+                               ? Affine2D{m_Scale.x, 0, 0, m_Scale.y, translation.x, translation.y}
+                               : Affine2D::Trs(translation, m_Rotation, {m_Scale.x, m_Scale.y});
+    m_LocalToWorld = m_Parent ? m_Parent->m_LocalToWorld * local : local;
     m_WorldDirty = false;
+    ++m_Version;
 }
 
 const Affine2D& Node::LocalToWorld() const {

@@ -96,8 +96,11 @@ public:
     Rect LocalRect() const;
     const Affine2D& LocalToWorld() const;
     Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
-    // Increments whenever this node's world transform or rectangle may have changed.
-    uint64_t TransformVersion() const { return m_Version; }
+    // Changes whenever this node's world transform or rectangle has been recomputed.
+    uint64_t TransformVersion() const {
+        UpdateWorldCache();
+        return m_Version;
+    }
 
     // --- components ---------------------------------------------------------------------------
     template <class T, class... Args>
@@ -152,7 +155,10 @@ private:
     Vec2 ParentSize() const;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
-    void UpdateWorldCache() const;
+    void UpdateWorldCache() const {
+        if (m_WorldDirty) RecomputeWorld();
+    }
+    void RecomputeWorld() const;
     // Runs OnDisable and OnDestroy below this node and drops its components; children first.
     void TearDown();
     void RemoveComponent(Component* component);
@@ -188,7 +194,7 @@ private:
     mutable bool m_WorldDirty = true;
     mutable Affine2D m_LocalToWorld;
     mutable Vec2 m_RectSize;
-    uint64_t m_Version = 1;
+    mutable uint64_t m_Version = 0;
 };
 
 }  // namespace engine
