@@ -2,32 +2,33 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
-
 namespace engine {
 
 namespace {
-struct ConfigDeleter {
-    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
-};
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 }  // namespace
 
-std::optional<FontFile> FontLocator::Find(const std::string& pattern, char32_t requiredCharacter) {
-    // A private configuration, so that nothing of fontconfig's stays behind in the process.
-    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
-    if (!config)
+void FontLocator::ConfigDeleter::operator()(_FcConfig* config) const {
+    FcConfigDestroy(config);
+}
+
+FontLocator::FontLocator() : m_Config(FcInitLoadConfigAndFonts()) {}
+
+FontLocator::~FontLocator() = default;
+
+std::optional<FontFile> FontLocator::Find(const std::string& pattern, char32_t requiredCharacter) const {
+    if (!m_Config)
         return std::nullopt;
     PatternPtr request(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
     if (!request)
         return std::nullopt;
-    FcConfigSubstitute(config.get(), request.get(), FcMatchPattern);
+    FcConfigSubstitute(m_Config.get(), request.get(), FcMatchPattern);
     FcDefaultSubstitute(request.get());
     FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(config.get(), request.get(), &result));
+    PatternPtr match(FcFontMatch(m_Config.get(), request.get(), &result));
     if (!match || result != FcResultMatch)
         return std::nullopt;
 
@@ -51,11 +52,10 @@ std::optional<FontFile> FontLocator::Find(const std::string& pattern, char32_t r
     return found;
 }
 
-std::optional<FontFile> FontLocator::FindCjk(bool bold) {
+std::optional<FontFile> FontLocator::FindCjk(bool bold) const {
     constexpr char32_t kZhong = U'\u4E2D';  // 中
     const std::string weight = bold ? ":weight=bold" : "";
-    for (const char* family :
-         {"sans-serif:lang=zh-cn", "WenQuanYi Micro Hei", "Noto Sans CJK SC", "sans-serif"}) {
+    for (const char* family : {"sans-serif:lang=zh-cn", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
         auto found = Find(family + weight, kZhong);
         if (found && found->bold == bold)
             return found;

@@ -275,8 +275,11 @@ void Renderer::DrawTriangles(Texture* texture, std::span<const ScreenVertex> ver
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const ScreenVertex& v : vertices)
+        // SDL refuses the whole batch if a coordinate strays outside 0..1, even by a rounding error.
         sdlVertices.push_back(
-            {{v.position.x, m_Height - v.position.y}, ToSdl(v.color), {v.texel.x * invW, v.texel.y * invH}});
+            {{v.position.x, m_Height - v.position.y},
+             ToSdl(v.color),
+             {std::clamp(v.texel.x * invW, 0.f, 1.f), std::clamp(v.texel.y * invH, 0.f, 1.f)}});
     if (sdlTexture) {
         // The vertex colours carry the tint here.
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);

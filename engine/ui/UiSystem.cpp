@@ -103,7 +103,8 @@ std::shared_ptr<Font> UiSystem::DefaultFont() {
     if (m_DefaultFontLooked)
         return m_DefaultFont;
     m_DefaultFontLooked = true;
-    const auto regular = FontLocator::FindCjk(false);
+    const FontLocator fonts;
+    const auto regular = fonts.FindCjk(false);
     if (!regular) {
         Log::Error("No font with Chinese glyphs is installed (fonts-wqy-microhei); texts will not show");
         return nullptr;
@@ -114,7 +115,7 @@ std::shared_ptr<Font> UiSystem::DefaultFont() {
         Log::Error("Cannot open the font " + regular->path + ": " + error);
         return nullptr;
     }
-    if (const auto bold = FontLocator::FindCjk(true); bold && bold->path != regular->path) {
+    if (const auto bold = fonts.FindCjk(true); bold && bold->path != regular->path) {
         if (auto boldFont = Font::FromFile(bold->path, bold->faceIndex, error))
             m_DefaultFont->SetBoldFace(std::move(boldFont));
     }
