@@ -1,0 +1,7 @@
+#include "ui/EventManager.h"
+
+namespace zentrapix {
+
+template class UIEventManagerBase<EventID, UIEvent, EventParams>;
+
+}  // namespace zentrapix

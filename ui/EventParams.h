@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "ui/CutoutConfig.h"
+
+namespace zentrapix {
+
+// The parameters every UIEvent carries. A new record is all zero, false, empty or none (the
+// date-times at the clock's epoch, the colour fully transparent black).
+struct EventParams {
+    bool isGameScene = false;
+    int int_param_type = 0;
+    int int_param1 = 0;
+    int int_param2 = 0;
+    std::int64_t long_param1 = 0;
+    std::int64_t long_param2 = 0;
+    std::chrono::system_clock::time_point dateTime_param1{};
+    std::chrono::system_clock::time_point dateTime_param2{};
+    std::string str_param1;
+    bool bool_param1 = false;
+    bool bool_param2 = false;
+    float float_param1 = 0;
+    engine::Color color_param1 = engine::Color::Clear();
+    std::string source;
+    std::optional<CutoutConfig> cutoutConfig_param1;
+
+    bool operator==(const EventParams&) const = default;
+};
+
+}  // namespace zentrapix

@@ -1,0 +1,7 @@
+#include "ui/HUIEventManager.h"
+
+namespace zentrapix {
+
+template class UIEventManagerBase<enUIEventID, HUIEvent, stUIEventParams>;
+
+}  // namespace zentrapix
