@@ -177,7 +177,13 @@ void Node::RefreshActiveInHierarchy() {
         }
         if (m_ActiveInHierarchy != now) return;  // a callback flipped activation again; it handled the rest
     }
-    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->RefreshActiveInHierarchy();
+    // Callbacks may move children elsewhere (a service taking itself out of the scene): walk a
+    // snapshot, and refresh only those still here.
+    std::vector<Handle<Node>> children;
+    children.reserve(m_Children.size());
+    for (const auto& child : m_Children) children.emplace_back(child.get());
+    for (const auto& child : children)
+        if (Node* c = child.Get(); c && c->m_Parent == this) c->RefreshActiveInHierarchy();
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

@@ -261,3 +261,23 @@ TEST(NodeTransform, AnchorsPivotAndWorldPositionsCompose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its node out of the scene when it wakes, as app-lifetime services do.
+struct LeavesOnAwake : engine::Component {
+    void Awake() override { engine::Engine::Instance().Scenes().DontDestroyOnLoad(GetNode()); }
+};
+
+TEST_F(LifecycleTest, ANodeLeavingDuringActivationDoesNotSkipItsNeighbour) {
+    Eng().Scenes().Register("Next", [this](engine::Scene& scene) {
+        scene.CreateNode("service").AddComponent<LeavesOnAwake>();
+        scene.CreateNode("neighbour").AddComponent<Recorder>("n", journal);
+    });
+    Eng().Scenes().LoadScene("Next");
+    Step();
+    EXPECT_EQ(Take(), (Calls{"n.Awake", "n.OnEnable"}));
+    EXPECT_EQ(Eng().Scenes().PersistentScene().Find("service")->GetScene(), &Eng().Scenes().PersistentScene());
+}
+
+}  // namespace
