@@ -8,6 +8,7 @@
 #include "tools/zentrapix-assets/AssetFiles.h"
 #include "tools/zentrapix-assets/GameConfigTextFormat.h"
 #include "tools/zentrapix-assets/LangTableCodec.h"
+#include "tools/zentrapix-assets/SoundBaker.h"
 
 namespace zentrapix {
 
@@ -37,6 +38,7 @@ std::vector<BakeStep> AssetBaker::DefaultSteps() {
     return {
         {"text table", BakeTextTable},
         {"game configuration", BakeGameConfig},
+        {"sounds", SoundBaker::Bake},
     };
 }
 
