@@ -10,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/SortingOverride.h"
 
 namespace engine {
 
@@ -56,7 +57,28 @@ DrawListBuilder::DrawListBuilder(std::vector<Camera*> cameras, std::vector<Canva
 
 size_t DrawListBuilder::AddBatch(const Canvas& canvas, const Camera* camera, Affine2D worldToScreen,
                                  float pixelsPerUnit) {
-    m_Batches.push_back({&canvas, camera, worldToScreen, pixelsPerUnit, HierarchyKey(canvas.GetNode()), {}});
+    m_Batches.push_back({&canvas,
+                         camera,
+                         worldToScreen,
+                         pixelsPerUnit,
+                         canvas.SortingLayerId(),
+                         canvas.SortingOrder(),
+                         HierarchyKey(canvas.GetNode()),
+                         {}});
+    return m_Batches.size() - 1;
+}
+
+size_t DrawListBuilder::AddSortedBatch(size_t within, const Node& node, const SortingOverride& sorting) {
+    const Batch& parent = m_Batches[within];
+    Batch own{parent.canvas,
+              parent.camera,
+              parent.worldToScreen,
+              parent.pixelsPerUnit,
+              sorting.SortingLayerId(),
+              sorting.SortingOrder(),
+              HierarchyKey(node),
+              {}};
+    m_Batches.push_back(std::move(own));
     return m_Batches.size() - 1;
 }
 
@@ -94,13 +116,14 @@ void DrawListBuilder::Visit(const Node& node, TreeState state, size_t batch, boo
         }
     }
 
-    Batch& b = m_Batches[batch];
-    const bool culled = b.camera && b.camera->Culls(node.GetLayer());
+    const bool culled = m_Batches[batch].camera && m_Batches[batch].camera->Culls(node.GetLayer());
     if (firstGraphic && !culled) {
         for (size_t i = 0; i < node.ComponentCount(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(node.ComponentAt(i));
             if (!graphic || !graphic->Enabled())
                 continue;
+            const auto* sorting = dynamic_cast<const SortingOverride*>(graphic);
+            Batch& b = m_Batches[sorting ? AddSortedBatch(batch, node, *sorting) : batch];
             DrawItem item;
             item.graphic = graphic;
             item.canvas = b.canvas;
@@ -115,7 +138,7 @@ void DrawListBuilder::Visit(const Node& node, TreeState state, size_t batch, boo
         }
     }
     if (clips)
-        state.clip = Intersect(state.clip, ScreenBounds(node, b.worldToScreen));
+        state.clip = Intersect(state.clip, ScreenBounds(node, m_Batches[batch].worldToScreen));
     for (size_t i = 0; i < node.ChildCount(); ++i)
         Visit(*node.Child(i), state, batch, false);
 }
@@ -126,8 +149,8 @@ void DrawListBuilder::AppendPass(const Camera* camera, DrawList& list) {
         if (b.camera == camera)
             batches.push_back(&b);
     std::stable_sort(batches.begin(), batches.end(), [](const Batch* x, const Batch* y) {
-        return std::forward_as_tuple(x->canvas->SortingLayerId(), x->canvas->SortingOrder(), x->hierarchy) <
-               std::forward_as_tuple(y->canvas->SortingLayerId(), y->canvas->SortingOrder(), y->hierarchy);
+        return std::forward_as_tuple(x->sortingLayer, x->sortingOrder, x->hierarchy) <
+               std::forward_as_tuple(y->sortingLayer, y->sortingOrder, y->hierarchy);
     });
     DrawPass pass{camera, list.items.size(), list.items.size()};
     for (const Batch* b : batches)

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Node;
+class SortingOverride;
 
 // Walks the root canvases once and sorts what they draw into a DrawList: a batch per root canvas and
 // per nested canvas that overrides sorting; batches go to their camera's pass (or the overlay pass)
@@ -24,6 +25,8 @@ class DrawListBuilder {
         const Camera* camera;
         Affine2D worldToScreen;
         float pixelsPerUnit;
+        int sortingLayer;
+        int sortingOrder;
         std::vector<int> hierarchy;
         std::vector<DrawItem> items;
     };
@@ -33,6 +36,8 @@ class DrawListBuilder {
     };
 
     size_t AddBatch(const Canvas& canvas, const Camera* camera, Affine2D worldToScreen, float pixelsPerUnit);
+    // A batch for a graphic that sorts on its own, in the pass of the batch it sits in.
+    size_t AddSortedBatch(size_t within, const Node& node, const SortingOverride& sorting);
     void Visit(const Node& node, TreeState state, size_t batch, bool batchRoot);
     void AppendPass(const Camera* camera, DrawList& list);
 
