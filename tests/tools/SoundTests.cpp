@@ -15,8 +15,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "support/TempDir.h"
-#include "tools/zentrapix-assets/AssetBaker.h"
 #include "tools/zentrapix-assets/AssetError.h"
+#include "tools/zentrapix-assets/AssetFiles.h"
 #include "tools/zentrapix-assets/SoundBaker.h"
 #include "tools/zentrapix-assets/SoundRecipe.h"
 #include "tools/zentrapix-assets/SoundSynth.h"
@@ -99,13 +99,16 @@ std::span<const float> Window(const std::vector<float>& samples, double from, do
                                                    static_cast<size_t>(seconds * kRate));
 }
 
-// One bake of the real recipes, shared by the suite: rendering the music takes a moment.
+// The clips as the build baked them for the game (the build bakes before it builds the tests, and
+// AssetToolTest.BuildTreeHoldsTheCurrentBake sees that they are current).
 class SoundBakeTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_Baked = std::make_unique<std::map<std::string, std::vector<uint8_t>>>();
-        for (auto& file : SoundBaker::Bake(kAssets))
-            (*s_Baked)[file.path] = std::move(file.bytes);
+        for (const auto& entry : fs::recursive_directory_iterator(kBaked / "audio"))
+            if (entry.is_regular_file())
+                (*s_Baked)[fs::relative(entry.path(), kBaked).generic_string()] =
+                    AssetFiles::ReadBytes(entry.path());
     }
     static void TearDownTestSuite() { s_Baked.reset(); }
 
@@ -113,6 +116,8 @@ class SoundBakeTest : public ::testing::Test {
     static const std::vector<uint8_t>& Wav(const std::string& resource) {
         return s_Baked->at(resource + ".wav");
     }
+
+    static inline const fs::path kBaked = fs::path(ZENTRAPIX_BINARY_DIR) / "assets-baked";
 
   private:
     static inline std::unique_ptr<std::map<std::string, std::vector<uint8_t>>> s_Baked;
@@ -140,12 +145,10 @@ TEST_F(SoundBakeTest, EveryClipHasAValidHeaderWhoseSizesMatchItsData) {
     }
 }
 
-TEST_F(SoundBakeTest, ABakeWritesEveryClipTheGameLoadsAndTheEngineDecodesThem) {
-    testing_support::TempDir out, data;
-    AssetBaker(kAssets).Bake(out.Path());
-
+TEST_F(SoundBakeTest, TheBakeHoldsEveryClipTheGameLoadsAndTheEngineDecodesThem) {
+    testing_support::TempDir data;
     engine::Engine engine(engine::EngineConfig{.dataDir = data.Str(),
-                                               .resourceDir = out.Str(),
+                                               .resourceDir = kBaked.string(),
                                                .fixedStep = true,
                                                .writeLogFile = false,
                                                .headless = true});
@@ -154,7 +157,7 @@ TEST_F(SoundBakeTest, ABakeWritesEveryClipTheGameLoadsAndTheEngineDecodesThem) {
     clips.insert(clips.end(), kOtherGameClips.begin(), kOtherGameClips.end());
     for (const auto& resource : clips) {
         SCOPED_TRACE(resource);
-        ASSERT_TRUE(fs::is_regular_file(out.Path() / (resource + ".wav")));
+        ASSERT_TRUE(Baked().contains(resource + ".wav"));
         const auto clip = engine.GetResources().Load<engine::AudioClip>(resource);
         ASSERT_TRUE(clip);
         const double seconds = double(Wav(resource).size() - WavFile::kHeaderSize) / (2 * kRate);
@@ -216,10 +219,13 @@ TEST_F(SoundBakeTest, MergeClipsRiseInPitchWithTheComboIndex) {
 }
 
 TEST_F(SoundBakeTest, TwoBakesGiveTheSameBytes) {
+    // The build's bake ran in another process; this one runs here.
     const auto again = SoundBaker::Bake(kAssets);
-    ASSERT_EQ(again.size(), Baked().size());
-    for (const auto& file : again)
+    ASSERT_FALSE(again.empty());
+    for (const auto& file : again) {
+        ASSERT_TRUE(Baked().contains(file.path)) << file.path;
         EXPECT_TRUE(Baked().at(file.path) == file.bytes) << file.path;
+    }
 }
 
 // --- the synthesiser ---------------------------------------------------------------------------

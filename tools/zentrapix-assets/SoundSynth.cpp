@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
 namespace zentrapix {
 
@@ -14,6 +16,7 @@ constexpr double kRate = SoundScore::kSampleRate;
 // spares a tangent per sample.
 constexpr size_t kFilterBlock = 16;
 constexpr double kSecondsPerSample = 1 / kRate;
+constexpr size_t kMixLanes = 8;
 constexpr double kLoopStartSearch = 0.01;  // seconds either side of a loop's start
 
 double SemitoneRatio(double semitones) {
@@ -135,15 +138,41 @@ void SoundSynth::StartAtZeroCrossing(std::vector<float>& loop) {
     std::rotate(loop.begin(), loop.begin() + ((best % n) + n) % n, loop.end());
 }
 
+void SoundSynth::MixVoices(const SoundScore& score, std::vector<float>& mix) {
+    // Lane k renders voices k, k + lanes, ... on its own thread into its own buffer; the lanes are then
+    // summed in order. The lane count is fixed, not taken from the machine, so the additions round
+    // alike everywhere and the bytes stay the same.
+    const size_t laneCount = std::min(kMixLanes, score.voices.size());
+    std::vector<std::vector<float>> lanes(laneCount, std::vector<float>(mix.size(), 0.0f));
+    std::vector<std::exception_ptr> failures(laneCount);
+    {
+        std::vector<std::jthread> workers;
+        for (size_t lane = 0; lane < laneCount; ++lane)
+            workers.emplace_back([&, lane] {
+                try {
+                    std::vector<float> scratch;
+                    for (size_t v = lane; v < score.voices.size(); v += laneCount)
+                        AddVoice(score.voices[v], lanes[lane], score.loop, scratch);
+                } catch (...) {
+                    failures[lane] = std::current_exception();
+                }
+            });
+    }
+    for (const auto& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    for (const auto& lane : lanes)
+        for (size_t i = 0; i < mix.size(); ++i)
+            mix[i] += lane[i];
+}
+
 std::vector<float> SoundSynth::Render(const SoundScore& score) {
     if (score.loop && score.length <= 0)
         throw std::invalid_argument("a loop needs a length");
     std::vector<float> mix(SampleCount(score), 0.0f);
     if (mix.empty())
         throw std::invalid_argument("makes no sound: it has no length");
-    std::vector<float> scratch;
-    for (const auto& voice : score.voices)
-        AddVoice(voice, mix, score.loop, scratch);
+    MixVoices(score, mix);
 
     if (!score.loop) {
         // Raised-cosine edges: the clip starts and stops at zero even if a voice was cut off.

@@ -95,6 +95,8 @@ class SoundSynth {
   private:
     // Renders one voice (without its echo) into `out`, which holds its whole length.
     static void RenderVoice(const SoundVoice& voice, std::span<float> out);
+    // Mixes every voice of the score into `mix`, several at a time.
+    static void MixVoices(const SoundScore& score, std::vector<float>& mix);
     // Turns a loop so that it starts where its signal crosses zero quietly, near its downbeat.
     static void StartAtZeroCrossing(std::vector<float>& loop);
     // Mixes a voice and its echoes into `mix`; `scratch` is reused between voices.
