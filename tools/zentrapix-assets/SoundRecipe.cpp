@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <tuple>
 
 #include "tools/zentrapix-assets/AssetError.h"
 
@@ -40,6 +39,18 @@ struct Instrument {
     SoundEcho echo;
 };
 
+using Instruments = std::map<std::string, Instrument>;
+
+// What every part of one clip shares.
+struct Timing {
+    double beat = 1;       // seconds
+    double transpose = 0;  // the variant's, in semitones
+    uint32_t seed = 1;
+};
+
+// The name failures give the recipe's top level.
+constexpr const char* kTop = "recipe";
+
 // Reads one recipe file; every failure names the file and the field.
 class RecipeReader {
   public:
@@ -65,6 +76,12 @@ class RecipeReader {
     Instrument ReadInstrument(const Json& instrument, const std::string& where) const;
     std::vector<double> ReadPitches(const Json& pitches, const std::string& where) const;
     std::string ReadResource(const Json& object, const std::string& where) const;
+    // The clips a recipe makes: its resource, or one per variant, each with its transposition.
+    std::vector<std::pair<std::string, double>> ReadVariants(const Json& recipe) const;
+    SoundScore ReadClipSettings(const Json& recipe, double beat) const;
+    // Turns a part's notes into voices, one per pitch and layer.
+    void AddPart(const Json& part, const std::string& where, const Instruments& instruments,
+                 const Timing& timing, SoundScore& score) const;
 
     std::string m_Source;
 };
@@ -271,49 +288,125 @@ std::vector<double> RecipeReader::ReadPitches(const Json& pitches, const std::st
     return frequencies;
 }
 
-std::vector<SoundClip> RecipeReader::Read(const Json& recipe) const {
-    const std::string top = "recipe";
-    CheckObject(
-        recipe, top,
-        {"resource", "variants", "tempo", "length", "loop", "peak", "seed", "fade", "instruments", "parts"});
-
-    // The clips: one resource, or one per variant with its transposition.
-    std::vector<std::pair<std::string, double>> variants;
+std::vector<std::pair<std::string, double>> RecipeReader::ReadVariants(const Json& recipe) const {
     if (recipe.contains("variants") == recipe.contains("resource"))
-        Fail(top, "needs either \"resource\" or \"variants\"");
-    if (recipe.contains("resource")) {
-        variants.emplace_back(ReadResource(recipe, top), 0);
-    } else {
-        const Json& list = recipe["variants"];
-        if (!list.is_array() || list.empty())
-            Fail("variants", "must be a list of one or more {\"resource\", \"transpose\"}");
-        std::set<std::string> seen;
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = "variants[" + std::to_string(i) + "]";
-            CheckObject(list[i], at, {"resource", "transpose"});
-            auto resource = ReadResource(list[i], at);
-            if (!seen.insert(resource).second)
-                Fail(at + ".resource", "\"" + resource + "\" is made twice");
-            variants.emplace_back(std::move(resource), Number(list[i], "transpose", 0, at, -48, 48));
-        }
+        Fail(kTop, "needs either \"resource\" or \"variants\"");
+    if (recipe.contains("resource"))
+        return {{ReadResource(recipe, kTop), 0}};
+    const Json& list = recipe["variants"];
+    if (!list.is_array() || list.empty())
+        Fail("variants", "must be a list of one or more {\"resource\", \"transpose\"}");
+    std::vector<std::pair<std::string, double>> variants;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "variants[" + std::to_string(i) + "]";
+        CheckObject(list[i], at, {"resource", "transpose"});
+        auto resource = ReadResource(list[i], at);
+        if (!seen.insert(resource).second)
+            Fail(at + ".resource", "\"" + resource + "\" is made twice");
+        variants.emplace_back(std::move(resource), Number(list[i], "transpose", 0, at, -48, 48));
     }
+    return variants;
+}
 
-    const double beat = 60 / Number(recipe, "tempo", 60, top, 20, 400);
-    SoundScore base;
-    base.loop = Bool(recipe, "loop", false, top);
-    base.length = Number(recipe, "length", 0, top, 0, kMaxClipSeconds / beat) * beat;
-    if (base.loop && base.length <= 0)
-        Fail(top, "a loop needs a \"length\" in beats");
-    base.peakDb = Number(recipe, "peak", -3, top, -40, 0);
+SoundScore RecipeReader::ReadClipSettings(const Json& recipe, double beat) const {
+    SoundScore score;
+    score.loop = Bool(recipe, "loop", false, kTop);
+    score.length = Number(recipe, "length", 0, kTop, 0, kMaxClipSeconds / beat) * beat;
+    if (score.loop && score.length <= 0)
+        Fail(kTop, "a loop needs a \"length\" in beats");
+    score.peakDb = Number(recipe, "peak", -3, kTop, -40, 0);
     if (recipe.contains("fade")) {
         const Json& fade = recipe["fade"];
         CheckObject(fade, "fade", {"in", "out"});
-        base.fadeIn = Number(fade, "in", base.fadeIn, "fade", 0, 10);
-        base.fadeOut = Number(fade, "out", base.fadeOut, "fade", 0, 10);
+        score.fadeIn = Number(fade, "in", score.fadeIn, "fade", 0, 10);
+        score.fadeOut = Number(fade, "out", score.fadeOut, "fade", 0, 10);
     }
-    const auto seed = static_cast<uint32_t>(Number(recipe, "seed", 1, top, 0, 4294967295.0));
+    return score;
+}
 
-    std::map<std::string, Instrument> instruments;
+void RecipeReader::AddPart(const Json& part, const std::string& where, const Instruments& instruments,
+                           const Timing& timing, SoundScore& score) const {
+    CheckObject(part, where, {"instrument", "gain", "transpose", "arp", "notes"});
+    const std::string name = Text(part, "instrument", where);
+    const auto found = instruments.find(name);
+    if (found == instruments.end())
+        Fail(where + ".instrument", "no instrument is named \"" + name + "\"");
+    const Instrument& instrument = found->second;
+    const double partGain = Number(part, "gain", 1, where, 0, 10);
+    const double transpose = timing.transpose + Number(part, "transpose", 0, where, -48, 48);
+    double arpStep = 0, arpGate = 0.9;
+    if (part.contains("arp")) {
+        CheckObject(part["arp"], where + ".arp", {"step", "gate"});
+        arpStep = Number(part["arp"], "step", 0.5, where + ".arp", 0.01, 64) * timing.beat;
+        arpGate = Number(part["arp"], "gate", arpGate, where + ".arp", 0.01, 1);
+    }
+    const auto notes = part.find("notes");
+    if (notes == part.end() || !notes->is_array())
+        Fail(where, "needs \"notes\", a list of [at, length, pitches, velocity?]");
+
+    const double maxBeats = kMaxClipSeconds / timing.beat;
+    for (size_t n = 0; n < notes->size(); ++n) {
+        const std::string at = where + ".notes[" + std::to_string(n) + "]";
+        const Json& note = (*notes)[n];
+        if (!note.is_array() || note.size() < 3 || note.size() > 4)
+            Fail(at, "must be [at, length, pitches, velocity?]");
+        const double start = Number(note[0], at + "[0]", 0, maxBeats) * timing.beat;
+        const double length = Number(note[1], at + "[1]", 0.0001, maxBeats) * timing.beat;
+        const auto pitches = ReadPitches(note[2], at + "[2]");
+        const double velocity = note.size() == 4 ? Number(note[3], at + "[3]", 0, 1) : 1;
+        if (score.length > 0 && start >= score.length)
+            Fail(at, "starts after the clip ends");
+
+        // Struck together, or one after another every arpeggio step.
+        struct Strike {
+            double start, gate, hz;
+        };
+        std::vector<Strike> strikes;
+        if (arpStep > 0) {
+            for (size_t k = 0; k * arpStep < length - 1e-9; ++k)
+                strikes.push_back({start + k * arpStep, std::min(arpStep * arpGate, length - k * arpStep),
+                                   pitches[k % pitches.size()]});
+        } else {
+            for (double hz : pitches)
+                strikes.push_back({start, length, hz});
+        }
+        for (const Strike& strike : strikes) {
+            for (const Layer& layer : instrument.layers) {
+                const SoundVoice voice{
+                    .wave = layer.wave,
+                    .frequency =
+                        strike.hz * std::exp2((transpose + layer.transpose) / 12 + layer.detune / 1200),
+                    .start = strike.start,
+                    .gate = strike.gate,
+                    .gain = layer.gain * partGain * velocity,
+                    .envelope = layer.envelope,
+                    .glide = layer.glide,
+                    .vibrato = layer.vibrato,
+                    .fm = layer.fm,
+                    .filter = layer.filter,
+                    .echo = instrument.echo,
+                    .seed = timing.seed * 1000003u + static_cast<uint32_t>(score.voices.size())};
+                if (voice.wave != Waveform::Noise && voice.frequency > kMaxPitchHz)
+                    Fail(at, "plays above the highest pitch a clip can hold");
+                if (score.voices.size() == kMaxVoices)
+                    Fail(at, "the recipe plays more than " + std::to_string(kMaxVoices) + " voices");
+                score.voices.push_back(voice);
+            }
+        }
+    }
+}
+
+std::vector<SoundClip> RecipeReader::Read(const Json& recipe) const {
+    CheckObject(
+        recipe, kTop,
+        {"resource", "variants", "tempo", "length", "loop", "peak", "seed", "fade", "instruments", "parts"});
+    const auto variants = ReadVariants(recipe);
+    const double beat = 60 / Number(recipe, "tempo", 60, kTop, 20, 400);
+    const SoundScore settings = ReadClipSettings(recipe, beat);
+    const auto seed = static_cast<uint32_t>(Number(recipe, "seed", 1, kTop, 0, 4294967295.0));
+
+    Instruments instruments;
     if (recipe.contains("instruments")) {
         const Json& list = recipe["instruments"];
         if (!list.is_object())
@@ -321,88 +414,21 @@ std::vector<SoundClip> RecipeReader::Read(const Json& recipe) const {
         for (const auto& [name, json] : list.items())
             instruments.emplace(name, ReadInstrument(json, "instruments." + name));
     }
-
-    const auto partsFound = recipe.find("parts");
-    if (partsFound == recipe.end() || !partsFound->is_array() || partsFound->empty())
-        Fail(top, "needs \"parts\", a list of one or more parts");
-    const Json& parts = *partsFound;
+    const auto parts = recipe.find("parts");
+    if (parts == recipe.end() || !parts->is_array() || parts->empty())
+        Fail(kTop, "needs \"parts\", a list of one or more parts");
 
     std::vector<SoundClip> clips;
-    for (const auto& [resource, variantTranspose] : variants) {
-        SoundClip clip{resource, base};
-        for (size_t p = 0; p < parts.size(); ++p) {
-            const std::string where = "parts[" + std::to_string(p) + "]";
-            const Json& part = parts[p];
-            CheckObject(part, where, {"instrument", "gain", "transpose", "arp", "notes"});
-            const std::string name = Text(part, "instrument", where);
-            const auto instrument = instruments.find(name);
-            if (instrument == instruments.end())
-                Fail(where + ".instrument", "no instrument is named \"" + name + "\"");
-            const double partGain = Number(part, "gain", 1, where, 0, 10);
-            const double transpose = variantTranspose + Number(part, "transpose", 0, where, -48, 48);
-            double arpStep = 0, arpGate = 0.9;
-            if (part.contains("arp")) {
-                CheckObject(part["arp"], where + ".arp", {"step", "gate"});
-                arpStep = Number(part["arp"], "step", 0.5, where + ".arp", 0.01, 64);
-                arpGate = Number(part["arp"], "gate", arpGate, where + ".arp", 0.01, 1);
-            }
-            const auto notes = part.find("notes");
-            if (notes == part.end() || !notes->is_array())
-                Fail(where, "needs \"notes\", a list of [at, length, pitches, velocity?]");
-
-            for (size_t n = 0; n < notes->size(); ++n) {
-                const std::string at = where + ".notes[" + std::to_string(n) + "]";
-                const Json& note = (*notes)[n];
-                if (!note.is_array() || note.size() < 3 || note.size() > 4)
-                    Fail(at, "must be [at, length, pitches, velocity?]");
-                const double start = Number(note[0], at + "[0]", 0, kMaxClipSeconds / beat) * beat;
-                const double length = Number(note[1], at + "[1]", 0.0001, kMaxClipSeconds / beat) * beat;
-                const auto pitches = ReadPitches(note[2], at + "[2]");
-                const double velocity = note.size() == 4 ? Number(note[3], at + "[3]", 0, 1) : 1;
-                if (base.length > 0 && start >= base.length)
-                    Fail(at, "starts after the clip ends");
-
-                // Struck together, or one after another every step.
-                std::vector<std::tuple<double, double, double>> struck;  // start, gate, Hz
-                if (arpStep > 0) {
-                    const double step = arpStep * beat;
-                    for (size_t k = 0; k * step < length - 1e-9; ++k)
-                        struck.emplace_back(start + k * step, std::min(step * arpGate, length - k * step),
-                                            pitches[k % pitches.size()]);
-                } else {
-                    for (double hz : pitches)
-                        struck.emplace_back(start, length, hz);
-                }
-                for (const auto& [noteStart, gate, hz] : struck) {
-                    for (const auto& layer : instrument->second.layers) {
-                        SoundVoice voice{
-                            .wave = layer.wave,
-                            .frequency =
-                                hz * std::exp2((transpose + layer.transpose) / 12 + layer.detune / 1200),
-                            .start = noteStart,
-                            .gate = gate,
-                            .gain = layer.gain * partGain * velocity,
-                            .envelope = layer.envelope,
-                            .glide = layer.glide,
-                            .vibrato = layer.vibrato,
-                            .fm = layer.fm,
-                            .filter = layer.filter,
-                            .echo = instrument->second.echo,
-                            .seed = seed * 1000003u + static_cast<uint32_t>(clip.score.voices.size())};
-                        if (voice.wave != Waveform::Noise && voice.frequency > kMaxPitchHz)
-                            Fail(at, "plays above the highest pitch a clip can hold");
-                        clip.score.voices.push_back(voice);
-                        if (clip.score.voices.size() > kMaxVoices)
-                            Fail(at, "the recipe plays more than " + std::to_string(kMaxVoices) + " voices");
-                    }
-                }
-            }
-        }
+    for (const auto& [resource, transpose] : variants) {
+        SoundClip clip{resource, settings};
+        for (size_t p = 0; p < parts->size(); ++p)
+            AddPart((*parts)[p], "parts[" + std::to_string(p) + "]", instruments,
+                    {.beat = beat, .transpose = transpose, .seed = seed}, clip.score);
         const double seconds =
             static_cast<double>(SoundSynth::SampleCount(clip.score)) / SoundScore::kSampleRate;
         if (seconds > kMaxClipSeconds)
-            Fail(top, "the clip \"" + resource + "\" would last longer than " +
-                          std::to_string(static_cast<int>(kMaxClipSeconds)) + " seconds");
+            Fail(kTop, "the clip \"" + resource + "\" would last longer than " +
+                           std::to_string(static_cast<int>(kMaxClipSeconds)) + " seconds");
         clips.push_back(std::move(clip));
     }
     return clips;
