@@ -182,12 +182,14 @@ void EventSystem::PointerUp(Vec2 position) {
         return;  // a release without a press we saw (it began before we existed)
     m_Pointer.delta = position - m_Pointer.position;
     m_Pointer.position = position;
-    Node* target = InteractableTargetAt(position);
-    m_Pointer.hit = target;
 
     if (Node* press = m_Pointer.pointerPress.Get()) {
         if (auto* up = HandlerOn<IPointerUpHandler>(*press))
             up->OnPointerUp(m_Pointer);
+        // Looked up after the release, which may undo a pressed look (a button shrunk while held
+        // must still click when released near its edge).
+        Node* target = InteractableTargetAt(position);
+        m_Pointer.hit = target;
         if (m_EligibleForClick && target && m_Pointer.pointerPress.Get() == press) {
             auto* click = FindHandler<IPointerClickHandler>(*target);
             if (click && NodeOf(click) == press)
