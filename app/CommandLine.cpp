@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size();
@@ -63,24 +64,31 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
         } else if (arg == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
+            if (!value(cl.dataDir))
+                return std::nullopt;
         } else if (arg == "--settings") {
-            if (!value(cl.settingsFile)) return std::nullopt;
+            if (!value(cl.settingsFile))
+                return std::nullopt;
         } else if (arg == "--device") {
-            if (!value(cl.devicePreset)) return std::nullopt;
+            if (!value(cl.devicePreset))
+                return std::nullopt;
         } else if (arg == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!value(cl.screenshot))
+                return std::nullopt;
         } else if (arg == "--window") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             const size_t x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), cl.windowWidth) ||
-                !ParseNumber(v.substr(x + 1), cl.windowHeight) || cl.windowWidth <= 0 || cl.windowHeight <= 0) {
+                !ParseNumber(v.substr(x + 1), cl.windowHeight) || cl.windowWidth <= 0 ||
+                cl.windowHeight <= 0) {
                 error = "--window wants WIDTHxHEIGHT, like 540x960, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--frames") {
             long n = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, n) || n < 0) {
                 error = "--frames wants a whole number of frames, not '" + v + "'";
                 return std::nullopt;
@@ -88,7 +96,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseDouble(v, s) || s < 0) {
                 error = "--seconds wants a number of seconds, not '" + v + "'";
                 return std::nullopt;
@@ -96,7 +105,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.seconds = s;
         } else if (arg == "--seed") {
             uint64_t n = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, n)) {
                 error = "--seed wants a whole number, not '" + v + "'";
                 return std::nullopt;

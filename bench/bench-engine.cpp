@@ -23,32 +23,36 @@ using Clock = std::chrono::steady_clock;
 
 // Turns its node a little every frame: the typical per-node work of a game behaviour.
 class Spinner : public engine::Component {
-public:
+  public:
     float speed = 0;
 
-protected:
+  protected:
     void Update() override {
         engine::Node& node = GetNode();
-        node.SetLocalRotation(node.LocalRotation() + speed * engine::Engine::Instance().GetTime().deltaTime());
+        node.SetLocalRotation(node.LocalRotation() +
+                              speed * engine::Engine::Instance().GetTime().deltaTime());
     }
 };
 
 class Waiter : public engine::Component {};
 
 engine::Routine WaitLong() {
-    for (;;) co_await engine::WaitSeconds{1e6};
+    for (;;)
+        co_await engine::WaitSeconds{1e6};
 }
 
 // Reads every node's world transform once a frame, as the renderer does.
 float g_Checksum = 0;
 void ReadTransforms(const engine::Node& node) {
     g_Checksum += node.LocalToWorld().tx;
-    for (size_t i = 0; i < node.ChildCount(); ++i) ReadTransforms(*node.Child(i));
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        ReadTransforms(*node.Child(i));
 }
 
 double EngineFrameCost(engine::Engine& engine) {
     const auto start = Clock::now();
-    for (int i = 0; i < kFramesPerSample; ++i) engine.Step();
+    for (int i = 0; i < kFramesPerSample; ++i)
+        engine.Step();
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerSample;
 }
 
@@ -75,30 +79,37 @@ struct Baseline {
     }
     void Frame(float dt) {
         time += dt;
-        for (int i = 0; i < kNodes; ++i) rotation[i] += speed[i] * dt;
+        for (int i = 0; i < kNodes; ++i)
+            rotation[i] += speed[i] * dt;
         for (int i = 0; i < kNodes; ++i) {
-            const engine::Affine2D local = engine::Affine2D::Trs({i < kTweens ? tweenValue[i] : 0.f, 0}, rotation[i], {1, 1});
+            const engine::Affine2D local =
+                engine::Affine2D::Trs({i < kTweens ? tweenValue[i] : 0.f, 0}, rotation[i], {1, 1});
             world[i] = parent[i] < 0 ? local : world[parent[i]] * local;
             checksum += world[i].tx;
         }
         for (int i = 0; i < kTweens; ++i) {
             float& e = tweenElapsed[i];
             e += dt;
-            if (e > 10.f) e -= 10.f;
+            if (e > 10.f)
+                e -= 10.f;
             const float t = e / 10.f;
             tweenValue[i] = 100.f * (1 - (1 - t) * (1 - t));
         }
-        for (int i = 0; i < kRoutines; ++i) woken += time >= routineUntil[i];
+        for (int i = 0; i < kRoutines; ++i)
+            woken += time >= routineUntil[i];
     }
     double Cost() {
         const auto start = Clock::now();
-        for (int i = 0; i < kFramesPerSample; ++i) Frame(1.f / 60.f);
+        for (int i = 0; i < kFramesPerSample; ++i)
+            Frame(1.f / 60.f);
         return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerSample;
     }
 };
 
 // The fastest sample is the one least disturbed by whatever else the machine is doing.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 }  // namespace
 
@@ -123,7 +134,8 @@ int main() {
     for (int i = 0; i < kTweens; ++i)
         engine::tween::AnchorPos(*nodes[i], {100, 100}, 10.f).SetLoops(-1, engine::LoopType::Restart);
     auto& waiter = root.AddComponent<Waiter>();
-    for (int i = 0; i < kRoutines; ++i) waiter.StartRoutine(WaitLong());
+    for (int i = 0; i < kRoutines; ++i)
+        waiter.StartRoutine(WaitLong());
     engine.SetRenderer([&root] { ReadTransforms(root); });
     Baseline baseline;
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // The running program: its persistent data folder, version, quit request and background state.
 class Application {
-public:
+  public:
     // The data folder: `folder` if given, else $XDG_DATA_HOME/zentrapix, else ~/.local/share/zentrapix.
     // It is created if missing.
     void SetDataPath(const std::string& folder);
@@ -22,7 +22,7 @@ public:
     // SIGINT and SIGTERM request a quit (and so the quit notification and its save).
     static void InstallSignalHandlers();
 
-private:
+  private:
     friend class Engine;
     std::string m_DataPath;
     bool m_QuitRequested = false;

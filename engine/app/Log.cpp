@@ -21,9 +21,12 @@ LogSink& Sink() {
 
 const char* LevelName(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return "info";
-        case Log::Level::Warning: return "warning";
-        case Log::Level::Error: return "error";
+        case Log::Level::Info:
+            return "info";
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
     }
     return "";
 }
@@ -36,26 +39,29 @@ void Log::Write(Level level, std::string_view message) {
     {
         std::lock_guard lock(sink.mutex);
         if (level >= sink.consoleLevel)
-            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                         message.data());
         if (sink.file) {
             char stamp[32];
             const std::time_t now = std::time(nullptr);
             std::tm tm{};
             localtime_r(&now, &tm);
             std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
-            std::fprintf(sink.file, "%s [%s] %.*s\n", stamp, LevelName(level), static_cast<int>(message.size()),
-                         message.data());
+            std::fprintf(sink.file, "%s [%s] %.*s\n", stamp, LevelName(level),
+                         static_cast<int>(message.size()), message.data());
             std::fflush(sink.file);
         }
         observer = sink.observer;
     }
-    if (observer) observer(level, message);
+    if (observer)
+        observer(level, message);
 }
 
 void Log::SetFile(const std::string& path) {
     LogSink& sink = Sink();
     std::lock_guard lock(sink.mutex);
-    if (sink.file) std::fclose(sink.file);
+    if (sink.file)
+        std::fclose(sink.file);
     sink.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 

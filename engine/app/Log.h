@@ -9,7 +9,7 @@ namespace engine {
 // Plain-text log lines to standard error and, once the data folder is known, to <data-dir>/log.txt.
 // Never log session tokens, keys or other secrets.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     static void Info(std::string_view message) { Write(Level::Info, message); }

@@ -13,7 +13,7 @@ class Engine;
 // is active in a loaded scene), OnEnable (each time it becomes active and enabled), Start (once, before
 // its first Update), Update and LateUpdate every frame, OnDisable, and OnDestroy (once, if it woke).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -29,7 +29,7 @@ public:
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -42,7 +42,7 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     friend class RoutineScheduler;

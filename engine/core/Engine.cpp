@@ -12,9 +12,15 @@ Engine* g_Instance = nullptr;
 }
 
 namespace routine_detail {
-uint64_t FrameCount() { return Engine::Instance().GetTime().frameCount(); }
-double GameTime() { return Engine::Instance().GetTime().time(); }
-double RealTime() { return Engine::Instance().GetTime().unscaledTime(); }
+uint64_t FrameCount() {
+    return Engine::Instance().GetTime().frameCount();
+}
+double GameTime() {
+    return Engine::Instance().GetTime().time();
+}
+double RealTime() {
+    return Engine::Instance().GetTime().unscaledTime();
+}
 RoutineHandle StartChild(Component* owner, Routine child) {
     return Engine::Instance().Routines().Start(owner, std::move(child));
 }
@@ -25,7 +31,8 @@ Engine::Engine(EngineConfig config)
     assert(!g_Instance && "one engine at a time");
     g_Instance = this;
     m_App.SetDataPath(m_Config.dataDir);
-    if (m_Config.writeLogFile) Log::SetFile(m_App.DataPath() + "/log.txt");
+    if (m_Config.writeLogFile)
+        Log::SetFile(m_App.DataPath() + "/log.txt");
     m_Prefs.Open(m_App.DataPath());
     m_Device.LoadUniqueId(m_App.DataPath());
     m_Resources.SetRoot(m_Config.resourceDir);
@@ -41,8 +48,10 @@ Engine::~Engine() {
     m_Routines.StopEverything();
     m_Tweens.KillAll();
     m_Scenes.reset();
-    if (m_Prefs.Dirty()) m_Prefs.Save();
-    if (m_Config.writeLogFile) Log::SetFile("");
+    if (m_Prefs.Dirty())
+        m_Prefs.Save();
+    if (m_Config.writeLogFile)
+        Log::SetFile("");
     g_Instance = nullptr;
 }
 
@@ -51,39 +60,48 @@ Engine& Engine::Instance() {
     return *g_Instance;
 }
 
-Engine* Engine::TryInstance() { return g_Instance; }
+Engine* Engine::TryInstance() {
+    return g_Instance;
+}
 
 void Engine::Step(double realSeconds) {
     m_Time.Advance(m_Config.fixedStep ? m_Config.fixedDelta : realSeconds);
-    if (m_EventPump) m_EventPump();
+    if (m_EventPump)
+        m_EventPump();
     m_Input.BeginFrame();
     m_Dispatcher.Drain(m_Time.time(), m_Time.unscaledTime());
     m_Web.Poll();
     m_Scenes->UpdateLoads();
     RunStarts();
     ForEachLive([](Component& c) {
-        if (c.m_Started) c.Update();
+        if (c.m_Started)
+            c.Update();
     });
     m_Routines.Tick(RoutinePhase::Update);
     m_Tweens.Update(m_Time.deltaTime(), m_Time.unscaledDeltaTime());
     ForEachLive([](Component& c) {
-        if (c.m_Started) c.LateUpdate();
+        if (c.m_Started)
+            c.LateUpdate();
     });
-    if (m_Render) m_Render();
+    if (m_Render)
+        m_Render();
     m_Routines.Tick(RoutinePhase::EndOfFrame);
     FlushDestroys();
     m_Scenes->EndOfFrame();
-    if (m_Prefs.Dirty()) m_Prefs.Save();
+    if (m_Prefs.Dirty())
+        m_Prefs.Save();
 }
 
 void Engine::StepFrames(int frames) {
-    for (int i = 0; i < frames && !m_App.QuitRequested(); ++i) Step();
+    for (int i = 0; i < frames && !m_App.QuitRequested(); ++i)
+        Step();
 }
 
 bool Engine::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
     const double end = m_Time.time() + maxSeconds;
     while (!condition()) {
-        if (m_Time.time() >= end) return false;
+        if (m_Time.time() >= end)
+            return false;
         Step();
     }
     return true;
@@ -96,7 +114,8 @@ void Engine::RunStarts() {
         m_PendingStart.clear();
         for (auto& handle : pending) {
             Component* c = handle.Get();
-            if (!c || c->m_Started || !c->m_Live) continue;
+            if (!c || c->m_Started || !c->m_Live)
+                continue;
             c->m_Started = true;
             c->Start();
         }
@@ -104,10 +123,12 @@ void Engine::RunStarts() {
 }
 
 void Engine::CompactLive() {
-    if (m_Iterating > 0 || m_LiveHoles == 0) return;
+    if (m_Iterating > 0 || m_LiveHoles == 0)
+        return;
     size_t out = 0;
     for (Component* c : m_Live) {
-        if (!c) continue;
+        if (!c)
+            continue;
         c->m_LiveIndex = out;
         m_Live[out++] = c;
     }
@@ -118,7 +139,8 @@ void Engine::CompactLive() {
 void Engine::RegisterLive(Component& component) {
     component.m_LiveIndex = m_Live.size();
     m_Live.push_back(&component);
-    if (!component.m_Started) m_PendingStart.emplace_back(&component);
+    if (!component.m_Started)
+        m_PendingStart.emplace_back(&component);
 }
 
 void Engine::UnregisterLive(Component& component) {
@@ -128,8 +150,12 @@ void Engine::UnregisterLive(Component& component) {
     }
 }
 
-void Engine::RequestDestroy(Node& node) { m_DestroyNodes.emplace_back(&node); }
-void Engine::RequestDestroy(Component& component) { m_DestroyComponents.emplace_back(&component); }
+void Engine::RequestDestroy(Node& node) {
+    m_DestroyNodes.emplace_back(&node);
+}
+void Engine::RequestDestroy(Component& component) {
+    m_DestroyComponents.emplace_back(&component);
+}
 
 void Engine::FlushDestroys() {
     // OnDestroy may destroy more objects; they go in the same flush.
@@ -138,7 +164,8 @@ void Engine::FlushDestroys() {
         m_DestroyComponents.clear();
         for (auto& handle : components) {
             Component* c = handle.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             c->DeliverDestroy();
             c->m_Node->RemoveComponent(c);
         }
@@ -146,15 +173,18 @@ void Engine::FlushDestroys() {
         m_DestroyNodes.clear();
         for (auto& handle : nodes) {
             Node* n = handle.Get();
-            if (!n) continue;
+            if (!n)
+                continue;
             n->TearDown();
-            if (n->m_Parent) n->Detach();  // the returned owner frees the tree here
+            if (n->m_Parent)
+                n->Detach();  // the returned owner frees the tree here
         }
     }
 }
 
 void Engine::NotifyBackground(bool background) {
-    if (m_App.m_Background == background) return;
+    if (m_App.m_Background == background)
+        return;
     m_App.m_Background = background;
     Log::Info(background ? "Application went to the background" : "Application came to the foreground");
     if (background) {
@@ -168,7 +198,8 @@ void Engine::NotifyBackground(bool background) {
 }
 
 void Engine::NotifyQuit() {
-    if (m_QuitNotified) return;
+    if (m_QuitNotified)
+        return;
     m_QuitNotified = true;
     Log::Info("Application quitting");
     ForEachLive([](Component& c) { c.OnApplicationQuit(); });

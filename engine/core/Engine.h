@@ -24,9 +24,9 @@ class Component;
 class UiSystem;
 
 struct EngineConfig {
-    std::string dataDir;       // empty: the default data folder; see Application
-    std::string resourceDir;   // the baked resource folder
-    bool fixedStep = false;    // advance exactly fixedDelta per frame
+    std::string dataDir;      // empty: the default data folder; see Application
+    std::string resourceDir;  // the baked resource folder
+    bool fixedStep = false;   // advance exactly fixedDelta per frame
     double fixedDelta = 1.0 / 60.0;
     bool writeLogFile = true;  // <data-dir>/log.txt
     bool headless = false;     // no window; sound goes to the silent null device
@@ -35,7 +35,7 @@ struct EngineConfig {
 // The frame loop and the services that live as long as it. One engine runs at a time; the few
 // engine-wide services are reached through Engine::Instance().
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -88,7 +88,7 @@ public:
     void RequestDestroy(Component& component);
     size_t LiveComponentCount() const { return m_Live.size() - m_LiveHoles; }
 
-private:
+  private:
     void RunStarts();
     // Calls fn on each live component; ones made live during the walk wait for the next walk.
     template <class Fn>
@@ -97,7 +97,8 @@ private:
         ++m_Iterating;
         const size_t count = m_Live.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = m_Live[i]) fn(*c);
+            if (Component* c = m_Live[i])
+                fn(*c);
         --m_Iterating;
     }
     void CompactLive();

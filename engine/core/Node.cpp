@@ -17,9 +17,13 @@ Node::~Node() {
     m_Components.clear();
 }
 
-Node* Node::Parent() const { return m_Parent && !m_Parent->m_IsSceneRoot ? m_Parent : nullptr; }
+Node* Node::Parent() const {
+    return m_Parent && !m_Parent->m_IsSceneRoot ? m_Parent : nullptr;
+}
 
-Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::AddChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     assert(child && !child->m_Parent);
@@ -33,7 +37,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    if (!m_Parent) return nullptr;
+    if (!m_Parent)
+        return nullptr;
     auto& list = m_Parent->m_Children;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
@@ -48,11 +53,14 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::SetParent(Node* newParent, bool worldPositionStays) {
     Node* target = newParent;
     if (!target) {
-        if (!m_Scene) return;
+        if (!m_Scene)
+            return;
         target = &m_Scene->Root();
     }
-    if (target == m_Parent || target == this || target->IsDescendantOf(this)) return;
-    if (!m_Parent) return;  // a detached node is owned by its holder, not by a tree
+    if (target == m_Parent || target == this || target->IsDescendantOf(this))
+        return;
+    if (!m_Parent)
+        return;  // a detached node is owned by its holder, not by a tree
     const Vec3 worldPos = Position();
     const float worldRot = Rotation();
     const Vec2 worldScale = LossyScale();
@@ -75,24 +83,32 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
 }
 
-std::vector<std::unique_ptr<Node>>& Node::SiblingList() const { return m_Parent->m_Children; }
+std::vector<std::unique_ptr<Node>>& Node::SiblingList() const {
+    return m_Parent->m_Children;
+}
 
-size_t Node::SiblingParentCount() const { return m_Parent ? m_Parent->m_Children.size() : 1; }
+size_t Node::SiblingParentCount() const {
+    return m_Parent ? m_Parent->m_Children.size() : 1;
+}
 
 int Node::SiblingIndex() const {
-    if (!m_Parent) return 0;
+    if (!m_Parent)
+        return 0;
     const auto& list = SiblingList();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     return 0;
 }
 
 void Node::SetSiblingIndex(int index) {
-    if (!m_Parent) return;
+    if (!m_Parent)
+        return;
     auto& list = SiblingList();
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -104,7 +120,8 @@ Node* Node::Find(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty() || part == ".") continue;
+        if (part.empty() || part == ".")
+            continue;
         const Node* next = nullptr;
         if (part == "..") {
             next = current->Parent();
@@ -122,38 +139,45 @@ Node* Node::Find(std::string_view path) const {
 
 Node* Node::FindInDescendants(std::string_view name) const {
     for (const auto& child : m_Children) {
-        if (child->m_Name == name) return child.get();
-        if (Node* found = child->FindInDescendants(name)) return found;
+        if (child->m_Name == name)
+            return child.get();
+        if (Node* found = child->FindInDescendants(name))
+            return found;
     }
     return nullptr;
 }
 
 std::string Node::Path() const {
-    if (m_IsSceneRoot) return "";
+    if (m_IsSceneRoot)
+        return "";
     const Node* parent = Parent();
     return parent ? parent->Path() + "/" + m_Name : m_Name;
 }
 
 bool Node::IsDescendantOf(const Node* ancestor) const {
     for (const Node* n = m_Parent; n; n = n->m_Parent)
-        if (n == ancestor) return true;
+        if (n == ancestor)
+            return true;
     return false;
 }
 
 void Node::SetActive(bool active) {
-    if (m_ActiveSelf == active) return;
+    if (m_ActiveSelf == active)
+        return;
     m_ActiveSelf = active;
     RefreshActiveInHierarchy();
 }
 
 void Node::SetLayerRecursively(int layer) {
     m_Layer = layer;
-    for (auto& child : m_Children) child->SetLayerRecursively(layer);
+    for (auto& child : m_Children)
+        child->SetLayerRecursively(layer);
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
     m_Scene = scene;
-    for (auto& child : m_Children) child->SetSceneRecursive(scene);
+    for (auto& child : m_Children)
+        child->SetSceneRecursive(scene);
 }
 
 void Node::RefreshActiveInHierarchy() {
@@ -164,26 +188,31 @@ void Node::RefreshActiveInHierarchy() {
         parentActive = m_Parent->m_ActiveInHierarchy;
     }
     const bool now = m_ActiveSelf && parentActive && !m_Destroying;
-    if (now == m_ActiveInHierarchy) return;
+    if (now == m_ActiveInHierarchy)
+        return;
     m_ActiveInHierarchy = now;
     // Components may add or remove siblings and children from their callbacks: walk by index.
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (now) {
             c->EnsureAwake();
-            if (m_ActiveInHierarchy && c->m_Enabled) c->DeliverEnable();
+            if (m_ActiveInHierarchy && c->m_Enabled)
+                c->DeliverEnable();
         } else {
             c->DeliverDisable();
         }
-        if (m_ActiveInHierarchy != now) return;  // a callback flipped activation again; it handled the rest
+        if (m_ActiveInHierarchy != now)
+            return;  // a callback flipped activation again; it handled the rest
     }
     // Callbacks may move children elsewhere (a service taking itself out of the scene): walk a
     // snapshot, and refresh only those still here.
     std::vector<Handle<Node>> children;
     children.reserve(m_Children.size());
-    for (const auto& child : m_Children) children.emplace_back(child.get());
+    for (const auto& child : m_Children)
+        children.emplace_back(child.get());
     for (const auto& child : children)
-        if (Node* c = child.Get(); c && c->m_Parent == this) c->RefreshActiveInHierarchy();
+        if (Node* c = child.Get(); c && c->m_Parent == this)
+            c->RefreshActiveInHierarchy();
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
@@ -192,33 +221,40 @@ void Node::Attach(std::unique_ptr<Component> component) {
     m_Components.push_back(std::move(component));
     if (m_ActiveInHierarchy) {
         c->EnsureAwake();
-        if (c->m_Enabled && m_ActiveInHierarchy) c->DeliverEnable();
+        if (c->m_Enabled && m_ActiveInHierarchy)
+            c->DeliverEnable();
     }
 }
 
 void Node::RemoveComponent(Component* component) {
     auto it = std::find_if(m_Components.begin(), m_Components.end(),
                            [component](const auto& p) { return p.get() == component; });
-    if (it != m_Components.end()) m_Components.erase(it);
+    if (it != m_Components.end())
+        m_Components.erase(it);
 }
 
 void Node::TearDown() {
     m_Destroying = true;
     if (m_ActiveInHierarchy) {
         m_ActiveInHierarchy = false;
-        for (size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->DeliverDisable();
+        for (size_t i = 0; i < m_Components.size(); ++i)
+            m_Components[i]->DeliverDisable();
     }
-    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->TearDown();
-    for (size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->DeliverDestroy();
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        m_Children[i]->TearDown();
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        m_Components[i]->DeliverDestroy();
 }
 
 // --- rectangle transform ------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
     // A dirty node's subtree is dirty already: a child is only cleaned after its parent.
-    if (m_WorldDirty) return;
+    if (m_WorldDirty)
+        return;
     m_WorldDirty = true;
-    for (auto& child : m_Children) child->MarkTransformDirty();
+    for (auto& child : m_Children)
+        child->MarkTransformDirty();
 }
 
 void Node::SetAnchorMin(Vec2 v) {
@@ -239,28 +275,33 @@ void Node::SetPivot(Vec2 v) {
     MarkTransformDirty();
 }
 void Node::SetAnchoredPosition(Vec2 v) {
-    if (v == m_AnchoredPosition) return;
+    if (v == m_AnchoredPosition)
+        return;
     m_AnchoredPosition = v;
     MarkTransformDirty();
 }
 void Node::SetSizeDelta(Vec2 v) {
-    if (v == m_SizeDelta) return;
+    if (v == m_SizeDelta)
+        return;
     m_SizeDelta = v;
     MarkTransformDirty();
 }
 void Node::SetSize(Vec2 size) {
     const Vec2 parent = ParentSize();
-    SetSizeDelta({size.x - (m_AnchorMax.x - m_AnchorMin.x) * parent.x, size.y - (m_AnchorMax.y - m_AnchorMin.y) * parent.y});
+    SetSizeDelta({size.x - (m_AnchorMax.x - m_AnchorMin.x) * parent.x,
+                  size.y - (m_AnchorMax.y - m_AnchorMin.y) * parent.y});
 }
 
 Vec2 Node::ParentSize() const {
-    if (!m_Parent) return {};
+    if (!m_Parent)
+        return {};
     m_Parent->UpdateWorldCache();
     return m_Parent->m_RectSize;
 }
 
 Rect Node::ParentRect() const {
-    if (!m_Parent) return {};
+    if (!m_Parent)
+        return {};
     return m_Parent->LocalRect();
 }
 
@@ -271,7 +312,9 @@ Vec2 Node::AnchorReference() const {
     return minPt + Vec2::Scale(maxPt - minPt, m_Pivot);
 }
 
-Vec3 Node::LocalPosition() const { return Vec3(AnchorReference() + m_AnchoredPosition, m_LocalZ); }
+Vec3 Node::LocalPosition() const {
+    return Vec3(AnchorReference() + m_AnchoredPosition, m_LocalZ);
+}
 
 void Node::SetLocalPosition(Vec3 p) {
     m_LocalZ = p.z;
@@ -279,13 +322,15 @@ void Node::SetLocalPosition(Vec3 p) {
 }
 
 void Node::SetLocalRotation(float degrees) {
-    if (degrees == m_Rotation) return;
+    if (degrees == m_Rotation)
+        return;
     m_Rotation = degrees;
     MarkTransformDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
-    if (s == m_Scale) return;
+    if (s == m_Scale)
+        return;
     m_Scale = s;
     MarkTransformDirty();
 }
@@ -320,14 +365,18 @@ Rect Node::LocalRect() const {
     return {-m_Pivot.x * m_RectSize.x, -m_Pivot.y * m_RectSize.y, m_RectSize.x, m_RectSize.y};
 }
 
-Vec3 Node::Position() const { return Vec3(LocalToWorld().Apply({0, 0}), m_LocalZ); }
+Vec3 Node::Position() const {
+    return Vec3(LocalToWorld().Apply({0, 0}), m_LocalZ);
+}
 
 void Node::SetPosition(Vec3 p) {
     const Vec2 local = m_Parent ? m_Parent->WorldToLocal().Apply(p.xy()) : p.xy();
     SetLocalPosition(Vec3(local, p.z));
 }
 
-float Node::Rotation() const { return LocalToWorld().RotationDegrees(); }
+float Node::Rotation() const {
+    return LocalToWorld().RotationDegrees();
+}
 
 void Node::SetRotation(float degrees) {
     const float parentRotation = m_Parent ? m_Parent->Rotation() : 0.f;

@@ -19,7 +19,7 @@ class Scene;
 // A scene object with a rectangle transform. Parents own their children; components belong to
 // their node. Lifecycle calls reach components only while the node is attached to a loaded scene.
 class Node : public Object {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node() override;
 
@@ -113,16 +113,21 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !m_ActiveInHierarchy && m_Scene) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !m_ActiveInHierarchy && m_Scene)
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (const auto& child : m_Children) {
-            if (!includeInactive && !child->m_ActiveSelf) continue;
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (!includeInactive && !child->m_ActiveSelf)
+                continue;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -135,13 +140,16 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* n = this; n; n = n->Parent())
-            if (auto* t = n->GetComponent<T>()) return t;
+            if (auto* t = n->GetComponent<T>())
+                return t;
         return nullptr;
     }
     size_t ComponentCount() const { return m_Components.size(); }
-    Component* ComponentAt(size_t i) const { return i < m_Components.size() ? m_Components[i].get() : nullptr; }
+    Component* ComponentAt(size_t i) const {
+        return i < m_Components.size() ? m_Components[i].get() : nullptr;
+    }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Component;
@@ -156,7 +164,8 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
     void UpdateWorldCache() const {
-        if (m_WorldDirty) RecomputeWorld();
+        if (m_WorldDirty)
+            RecomputeWorld();
     }
     void RecomputeWorld() const;
     // Runs OnDisable and OnDestroy below this node and drops its components; children first.
@@ -164,10 +173,13 @@ private:
     void RemoveComponent(Component* component);
     template <class T>
     void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !m_ActiveSelf) return;
+        if (!includeInactive && !m_ActiveSelf)
+            return;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (const auto& child : m_Children) child->CollectComponents<T>(out, includeInactive);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        for (const auto& child : m_Children)
+            child->CollectComponents<T>(out, includeInactive);
     }
 
     std::string m_Name;

@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything a Handle can point at (nodes and components). The anchor is shared with
 // handles as a weak pointer, so "the object is gone" is a single expiry check.
 class Object {
-public:
+  public:
     Object() : m_Anchor(std::make_shared<Anchor>(Anchor{this})) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -18,7 +18,7 @@ public:
     };
     std::weak_ptr<Anchor> WeakAnchor() const { return m_Anchor; }
 
-private:
+  private:
     std::shared_ptr<Anchor> m_Anchor;
 };
 

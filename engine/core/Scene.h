@@ -9,7 +9,7 @@ namespace engine {
 
 // A loaded set of root objects. Its hidden root node owns them; they report no parent.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -37,7 +37,7 @@ public:
         return m_Root.GetComponentInChildren<T>(includeInactive);
     }
 
-private:
+  private:
     std::string m_Name;
     Node m_Root;
     bool m_Loaded = false;

@@ -18,21 +18,29 @@ SceneManager::SceneManager()
     m_Persistent->SetLoaded();
 }
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 void SceneManager::UnloadAll() {
-    if (m_Active) m_Active->Unload();
-    if (m_Persistent) m_Persistent->Unload();
+    if (m_Active)
+        m_Active->Unload();
+    if (m_Persistent)
+        m_Persistent->Unload();
 }
 
 bool SceneManager::Exists(const std::string& name) const {
-    if (m_Builders.count(name)) return true;
-    if (!m_Source) return false;
+    if (m_Builders.count(name))
+        return true;
+    if (!m_Source)
+        return false;
     Scene probe(name);
     return m_Source(name, probe);
 }
 
-void SceneManager::LoadScene(const std::string& name) { m_PendingLoad = name; }
+void SceneManager::LoadScene(const std::string& name) {
+    m_PendingLoad = name;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -43,15 +51,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 void SceneManager::DontDestroyOnLoad(Node& node) {
     Node* top = &node;
-    while (top->Parent()) top = top->Parent();
-    if (top->GetScene() == m_Persistent.get()) return;
+    while (top->Parent())
+        top = top->Parent();
+    if (top->GetScene() == m_Persistent.get())
+        return;
     // Reparenting keeps the objects alive and active; they simply change scenes.
     top->SetParent(&m_Persistent->Root(), false);
 }
 
 void SceneManager::UpdateLoads() {
     for (auto& op : m_Operations) {
-        if (op->m_Progress < kHeldProgress) op->m_Progress = std::min(kHeldProgress, op->m_Progress + kLoadStepPerFrame);
+        if (op->m_Progress < kHeldProgress)
+            op->m_Progress = std::min(kHeldProgress, op->m_Progress + kLoadStepPerFrame);
     }
 }
 
@@ -92,7 +103,8 @@ bool SceneManager::Switch(const std::string& name) {
     Engine::Instance().GetTime().MarkLevelLoaded();
     m_Active->SetLoaded();
     Log::Info("Scene '" + name + "' loaded");
-    for (size_t i = 0; i < m_Loaded.size(); ++i) m_Loaded[i](*m_Active);
+    for (size_t i = 0; i < m_Loaded.size(); ++i)
+        m_Loaded[i](*m_Active);
     return true;
 }
 

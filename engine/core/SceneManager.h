@@ -13,13 +13,13 @@ namespace engine {
 // A background scene load. Progress stops at 0.9 while activation is held back, then reaches 1
 // when the scene has replaced the current one.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return m_Progress; }
     bool IsDone() const { return m_Done; }
     bool Failed() const { return m_Failed; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     std::string m_Scene;
     float m_Progress = 0;
@@ -28,7 +28,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     // Tried for names without a registered builder (the template loader); false if unknown.
     using Source = std::function<bool(const std::string& name, Scene&)>;
@@ -49,14 +49,16 @@ public:
     Scene& PersistentScene() { return *m_Persistent; }
     void DontDestroyOnLoad(Node& node);
 
-    void AddSceneLoadedListener(std::function<void(Scene&)> listener) { m_Loaded.push_back(std::move(listener)); }
+    void AddSceneLoadedListener(std::function<void(Scene&)> listener) {
+        m_Loaded.push_back(std::move(listener));
+    }
 
     // Called by the frame loop: advances background loads, then switches scenes at the frame's end.
     void UpdateLoads();
     void EndOfFrame();
     void UnloadAll();
 
-private:
+  private:
     bool Build(const std::string& name, Scene& scene);
     bool Switch(const std::string& name);
 

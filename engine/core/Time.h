@@ -6,7 +6,7 @@ namespace engine {
 
 // The frame clock. Game time is scaled by timeScale; real time is not.
 class Time {
-public:
+  public:
     double time() const { return m_Time; }
     double unscaledTime() const { return m_UnscaledTime; }
     float deltaTime() const { return static_cast<float>(m_Delta); }
@@ -32,7 +32,7 @@ public:
     }
     void MarkLevelLoaded() { m_LevelLoadTime = m_Time; }
 
-private:
+  private:
     double m_Time = 0;
     double m_UnscaledTime = 0;
     double m_Delta = 0;

@@ -33,18 +33,22 @@ bool Device::SelectPreset(const std::string& name) {
 
 void Device::LoadUniqueId(const std::string& dataFolder) {
     const std::string path = dataFolder + "/device_id";
-    if (std::ifstream in(path); in && std::getline(in, m_UniqueId) && m_UniqueId.size() == 32) return;
+    if (std::ifstream in(path); in && std::getline(in, m_UniqueId) && m_UniqueId.size() == 32)
+        return;
     std::random_device entropy;
     std::mt19937_64 rng((static_cast<uint64_t>(entropy()) << 32) ^ entropy());
     static const char* hex = "0123456789abcdef";
     m_UniqueId.clear();
-    for (int i = 0; i < 32; ++i) m_UniqueId += hex[rng() & 15];
-    if (std::ofstream out(path); out) out << m_UniqueId << '\n';
+    for (int i = 0; i < 32; ++i)
+        m_UniqueId += hex[rng() & 15];
+    if (std::ofstream out(path); out)
+        out << m_UniqueId << '\n';
 }
 
 void Device::Vibrate(int milliseconds) {
     ++m_Vibrations;
-    if (m_Rumble && m_Rumble(milliseconds)) return;
+    if (m_Rumble && m_Rumble(milliseconds))
+        return;
     Log::Info("Vibrate " + std::to_string(milliseconds) + " ms");
 }
 

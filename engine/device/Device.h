@@ -20,7 +20,7 @@ struct DevicePreset {
 };
 
 class Device {
-public:
+  public:
     Device();
 
     // Stable for this data folder: made once and kept in <data-dir>/device_id.
@@ -45,7 +45,7 @@ public:
     using RumbleHook = bool (*)(int milliseconds);
     void SetRumble(RumbleHook hook) { m_Rumble = hook; }
 
-private:
+  private:
     std::string m_UniqueId;
     DevicePreset m_Preset;
     NetworkReachability m_Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -20,7 +20,8 @@ Dispatcher::TimerId Dispatcher::PostAfter(double seconds, Action action, TimeKin
 bool Dispatcher::Cancel(TimerId id) {
     std::lock_guard lock(m_Mutex);
     auto it = std::find_if(m_Timers.begin(), m_Timers.end(), [id](const Timer& t) { return t.id == id; });
-    if (it == m_Timers.end()) return false;
+    if (it == m_Timers.end())
+        return false;
     m_Timers.erase(it);
     return true;
 }
@@ -41,7 +42,8 @@ void Dispatcher::Drain(double gameTime, double realTime) {
         newestAtStart = m_NextId;
     }
     // Actions run outside the lock: they may post or cancel freely.
-    for (auto& action : posted) action();
+    for (auto& action : posted)
+        action();
     // Due timers run one at a time, earliest first, so that one may still cancel another. Timers made
     // during this drain wait for the next frame.
     for (;;) {
@@ -53,9 +55,11 @@ void Dispatcher::Drain(double gameTime, double realTime) {
                 // A hair of tolerance so that a delay of n frames ends on frame n despite rounding.
                 const bool ready = it->id < newestAtStart &&
                                    (it->kind == TimeKind::Game ? gameTime : realTime) >= it->due - 1e-9;
-                if (ready && (due == m_Timers.end() || it->due < due->due)) due = it;
+                if (ready && (due == m_Timers.end() || it->due < due->due))
+                    due = it;
             }
-            if (due == m_Timers.end()) break;
+            if (due == m_Timers.end())
+                break;
             action = std::move(due->action);
             m_Timers.erase(due);
         }

@@ -12,7 +12,7 @@ enum class TimeKind { Game, Real };
 // Runs actions on the main thread. Post is safe from any thread; delayed posts count game time
 // (paused by a zero time scale) or real time.
 class Dispatcher {
-public:
+  public:
     using Action = std::function<void()>;
     using TimerId = uint64_t;
 
@@ -25,7 +25,7 @@ public:
     // Main thread, once a frame: runs everything posted so far and the timers that are due.
     void Drain(double gameTime, double realTime);
 
-private:
+  private:
     struct Timer {
         TimerId id;
         double due;

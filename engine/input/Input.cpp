@@ -24,7 +24,9 @@ void Input::BeginFrame() {
                 m_Pointer = e.position;
                 m_PointerHeld = m_PressedThisFrame = true;
                 break;
-            case InputEvent::Type::PointerMove: m_Pointer = e.position; break;
+            case InputEvent::Type::PointerMove:
+                m_Pointer = e.position;
+                break;
             case InputEvent::Type::PointerUp:
                 m_Pointer = e.position;
                 m_PointerHeld = false;
@@ -35,7 +37,8 @@ void Input::BeginFrame() {
                 m_Wheel += e.wheel;
                 break;
             case InputEvent::Type::KeyDown:
-                if (!m_Held[Index(e.key)]) m_Down[Index(e.key)] = true;
+                if (!m_Held[Index(e.key)])
+                    m_Down[Index(e.key)] = true;
                 m_Held[Index(e.key)] = true;
                 break;
             case InputEvent::Type::KeyUp:
@@ -46,7 +49,9 @@ void Input::BeginFrame() {
                 m_Text += e.text;
                 m_Composition.clear();
                 break;
-            case InputEvent::Type::Composition: m_Composition = e.text; break;
+            case InputEvent::Type::Composition:
+                m_Composition = e.text;
+                break;
         }
     }
 }

@@ -23,13 +23,15 @@ struct InputEvent {
     static InputEvent Pointer(Type type, Vec2 at) { return {type, at, Key::Unknown, 0, {}}; }
     static InputEvent KeyEvent(Type type, Key key) { return {type, {}, key, 0, {}}; }
     static InputEvent WheelAt(Vec2 at, float amount) { return {Type::Wheel, at, Key::Unknown, amount, {}}; }
-    static InputEvent TextEvent(Type type, std::string text) { return {type, {}, Key::Unknown, 0, std::move(text)}; }
+    static InputEvent TextEvent(Type type, std::string text) {
+        return {type, {}, Key::Unknown, 0, std::move(text)};
+    }
 };
 
 // One pointer (the mouse is the touch), keys and text. Events are queued by the platform layer or
 // the injector and become visible at the start of the next frame.
 class Input {
-public:
+  public:
     Vec2 PointerPosition() const { return m_Pointer; }
     bool PointerHeld() const { return m_PointerHeld; }
     bool PointerPressedThisFrame() const { return m_PressedThisFrame; }
@@ -48,7 +50,7 @@ public:
     // Frame loop: makes the queued events current.
     void BeginFrame();
 
-private:
+  private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
 
     std::mutex m_Mutex;
@@ -68,7 +70,7 @@ private:
 
 // Presses, drags and keys for tests and scripted sessions, in layout coordinates.
 class InputInjector {
-public:
+  public:
     explicit InputInjector(Input& input) : m_Input(input) {}
     void Press(Vec2 at) { m_Input.Queue(InputEvent::Pointer(InputEvent::Type::PointerDown, at)); }
     void Move(Vec2 to) { m_Input.Queue(InputEvent::Pointer(InputEvent::Type::PointerMove, to)); }
@@ -81,9 +83,11 @@ public:
         KeyDown(key);
         KeyUp(key);
     }
-    void Type(std::string text) { m_Input.Queue(InputEvent::TextEvent(InputEvent::Type::Text, std::move(text))); }
+    void Type(std::string text) {
+        m_Input.Queue(InputEvent::TextEvent(InputEvent::Type::Text, std::move(text)));
+    }
 
-private:
+  private:
     Input& m_Input;
 };
 

@@ -14,7 +14,7 @@ class Engine;
 // The desktop window: a portrait window showing the 1080 x 1920 layout scaled and letterboxed.
 // Turns SDL events into input, background/foreground and quit for the engine.
 class PlatformWindow {
-public:
+  public:
     static bool DisplayAvailable();
 
     PlatformWindow(Engine& engine, int width, int height, const std::string& title);
@@ -29,7 +29,7 @@ public:
     // Window pixels -> layout units (origin bottom left).
     Vec2 ToLayout(int x, int y) const;
 
-private:
+  private:
     Engine& m_Engine;
     SDL_Window* m_Window = nullptr;
 };

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 bool ReadFile(const std::string& file, Bytes& out) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }
@@ -22,11 +23,13 @@ bool ReadFile(const std::string& file, Bytes& out) {
 
 std::string Resources::Resolve(const std::string& path, const std::vector<std::string>& extensions) const {
     // Paths come from code and templates; refuse anything that would leave the resource folder.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return {};
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos)
+        return {};
     for (const auto& ext : extensions) {
         const fs::path candidate = fs::path(m_Root) / (path + ext);
         std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        if (fs::is_regular_file(candidate, ec))
+            return candidate.string();
     }
     return {};
 }
@@ -43,9 +46,11 @@ const Resources::Loader* Resources::FindLoader(std::type_index type, const std::
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& path) {
     const auto key = std::make_pair(type, path);
     if (auto it = m_Cache.find(key); it != m_Cache.end())
-        if (auto cached = it->second.lock()) return cached;
+        if (auto cached = it->second.lock())
+            return cached;
     const Loader* loader = FindLoader(type, path);
-    if (!loader) return nullptr;
+    if (!loader)
+        return nullptr;
     const std::string file = Resolve(path, loader->extensions);
     BinaryAsset asset{path, {}};
     if (file.empty() || !ReadFile(file, asset.bytes)) {
@@ -53,8 +58,10 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::str
         return nullptr;
     }
     auto decoded = loader->decode(asset);
-    if (!decoded) Log::Warning("Resource could not be read: " + path);
-    else m_Cache[key] = decoded;
+    if (!decoded)
+        Log::Warning("Resource could not be read: " + path);
+    else
+        m_Cache[key] = decoded;
     return decoded;
 }
 
@@ -68,7 +75,8 @@ void Resources::LoadAsyncErased(std::type_index type, const std::string& path,
     const std::string file = Resolve(path, loader->extensions);
     Dispatcher& dispatcher = Engine::Instance().GetDispatcher();
     std::erase_if(m_Workers, [](Worker& w) {
-        if (!w.finished->load()) return false;
+        if (!w.finished->load())
+            return false;
         w.thread.join();
         return true;
     });
@@ -85,10 +93,12 @@ void Resources::LoadAsyncErased(std::type_index type, const std::string& path,
             }
             const auto key = std::make_pair(type, path);
             if (auto it = m_Cache.find(key); it != m_Cache.end())
-                if (auto cached = it->second.lock()) return done(cached);
+                if (auto cached = it->second.lock())
+                    return done(cached);
             auto it = m_Loaders.find(type);
             auto decoded = it == m_Loaders.end() ? nullptr : it->second.decode(*asset);
-            if (decoded) m_Cache[key] = decoded;
+            if (decoded)
+                m_Cache[key] = decoded;
             done(decoded);
         });
         finished->store(true);
@@ -101,13 +111,18 @@ Resources::Resources() {
                                 [](const BinaryAsset& a) { return std::make_shared<BinaryAsset>(a); });
 }
 
-Resources::~Resources() { FinishPendingReads(); }
+Resources::~Resources() {
+    FinishPendingReads();
+}
 
 void Resources::FinishPendingReads() {
-    for (auto& w : m_Workers) w.thread.join();
+    for (auto& w : m_Workers)
+        w.thread.join();
     m_Workers.clear();
 }
 
-void Resources::ClearCache() { m_Cache.clear(); }
+void Resources::ClearCache() {
+    m_Cache.clear();
+}
 
 }  // namespace engine

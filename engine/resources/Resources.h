@@ -1,10 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,7 +34,7 @@ struct ResourceRequest {
 // resource folder. Each asset type registers a loader with the file extensions it reads. Loaded
 // assets are cached while someone holds them. A missing resource is logged and null.
 class Resources {
-public:
+  public:
     using Decoder = std::function<std::shared_ptr<void>(const BinaryAsset&)>;
 
     // Raw files ("Data/Lang" -> Data/Lang.bytes) load as BinaryAsset without further set-up.
@@ -49,10 +49,9 @@ public:
     template <class T>
     void RegisterLoader(std::vector<std::string> extensions,
                         std::function<std::shared_ptr<T>(const BinaryAsset&)> decode) {
-        m_Loaders[std::type_index(typeid(T))] = {std::move(extensions),
-                                                 [decode](const BinaryAsset& a) -> std::shared_ptr<void> {
-                                                     return decode(a);
-                                                 }};
+        m_Loaders[std::type_index(typeid(T))] = {
+            std::move(extensions),
+            [decode](const BinaryAsset& a) -> std::shared_ptr<void> { return decode(a); }};
     }
 
     template <class T>
@@ -79,14 +78,15 @@ public:
     // Waits until every background read has handed its bytes to the dispatcher (shutdown, tests).
     void FinishPendingReads();
 
-private:
+  private:
     struct Loader {
         std::vector<std::string> extensions;
         Decoder decode;
     };
     const Loader* FindLoader(std::type_index type, const std::string& path) const;
     std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path);
-    void LoadAsyncErased(std::type_index type, const std::string& path, std::function<void(std::shared_ptr<void>)> done);
+    void LoadAsyncErased(std::type_index type, const std::string& path,
+                         std::function<void(std::shared_ptr<void>)> done);
 
     std::string m_Root;
     std::map<std::type_index, Loader> m_Loaders;

@@ -71,13 +71,15 @@ struct WaitAwaiter {
 // A coroutine resumed by the frame loop. Create it by calling a function returning Routine, then
 // hand it to Component::StartRoutine or co_await it from another routine.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr exception;
         Component* owner = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -92,11 +94,13 @@ public:
         }
         routine_detail::WaitAwaiter await_transform(WaitSeconds w) {
             const double until = routine_detail::GameTime() + w.seconds;
-            return {{RoutinePhase::Update, [until] { return routine_detail::GameTime() >= until - 1e-9; }}, &wait};
+            return {{RoutinePhase::Update, [until] { return routine_detail::GameTime() >= until - 1e-9; }},
+                    &wait};
         }
         routine_detail::WaitAwaiter await_transform(WaitRealSeconds w) {
             const double until = routine_detail::RealTime() + w.seconds;
-            return {{RoutinePhase::Update, [until] { return routine_detail::RealTime() >= until - 1e-9; }}, &wait};
+            return {{RoutinePhase::Update, [until] { return routine_detail::RealTime() >= until - 1e-9; }},
+                    &wait};
         }
         routine_detail::WaitAwaiter await_transform(WaitUntil w) {
             return {{RoutinePhase::Update, std::move(w.condition)}, &wait};
@@ -107,7 +111,8 @@ public:
         routine_detail::WaitAwaiter await_transform(Routine&& child);
         template <Completable T>
         routine_detail::WaitAwaiter await_transform(T watched) {
-            return {{RoutinePhase::Update, [watched = std::move(watched)] { return watched.IsDone(); }}, &wait};
+            return {{RoutinePhase::Update, [watched = std::move(watched)] { return watched.IsDone(); }},
+                    &wait};
         }
         template <Completable T>
         routine_detail::WaitAwaiter await_transform(const std::shared_ptr<T>& operation) {
@@ -129,10 +134,11 @@ public:
     bool Valid() const { return static_cast<bool>(m_Handle); }
     std::coroutine_handle<promise_type> Release() { return std::exchange(m_Handle, {}); }
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> h) : m_Handle(h) {}
     void Reset() {
-        if (m_Handle) m_Handle.destroy();
+        if (m_Handle)
+            m_Handle.destroy();
         m_Handle = {};
     }
     std::coroutine_handle<promise_type> m_Handle;
@@ -140,14 +146,14 @@ private:
 
 // Watches a started routine; it stays valid after the routine ends.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> state) : m_State(std::move(state)) {}
     bool IsRunning() const { return m_State && !m_State->done; }
     uint64_t Id() const { return m_State ? m_State->id : 0; }
     bool IsDone() const { return !IsRunning(); }
 
-private:
+  private:
     std::shared_ptr<RoutineState> m_State;
 };
 

@@ -9,10 +9,13 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    if (!routine.Valid()) return {};
+    if (!routine.Valid())
+        return {};
     Entry entry;
     entry.handle = routine.Release();
     entry.handle.promise().owner = owner;
@@ -20,7 +23,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     entry.hasOwner = owner != nullptr;
     entry.state = std::make_shared<RoutineState>();
     entry.state->id = m_NextId++;
-    if (owner) ++owner->m_RoutineCount;
+    if (owner)
+        ++owner->m_RoutineCount;
     RoutineHandle watcher(entry.state);
     if (Resume(entry)) {
         m_Entries.push_back(std::move(entry));
@@ -33,7 +37,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 bool RoutineScheduler::Resume(Entry& entry) {
     if (entry.hasOwner) {
         Component* owner = entry.owner.Get();
-        if (!owner || !owner->GetNode().ActiveInHierarchy() || owner->m_Destroyed) return false;
+        if (!owner || !owner->GetNode().ActiveInHierarchy() || owner->m_Destroyed)
+            return false;
     }
     auto handle = entry.handle;
     handle.promise().wait = {};
@@ -49,34 +54,40 @@ bool RoutineScheduler::Resume(Entry& entry) {
         }
         Component* owner = entry.owner.Get();
         Log::Error("Routine " + std::to_string(entry.state->id) + " of " +
-                   (owner ? owner->GetNode().Path() : std::string("the app")) + " ended by exception: " + what);
+                   (owner ? owner->GetNode().Path() : std::string("the app")) +
+                   " ended by exception: " + what);
         return false;
     }
     return !handle.done();
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
-    if (!entry.handle) return;
+    if (!entry.handle)
+        return;
     entry.handle.destroy();
     entry.handle = {};
     entry.state->done = true;
-    if (Component* owner = entry.owner.Get()) --owner->m_RoutineCount;
+    if (Component* owner = entry.owner.Get())
+        --owner->m_RoutineCount;
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
     for (auto& entry : m_Entries)
-        if (entry.handle && entry.state->id == id) Finish(entry);
+        if (entry.handle && entry.state->id == id)
+            Finish(entry);
     Compact();
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
     for (auto& entry : m_Entries)
-        if (entry.handle && entry.hasOwner && entry.owner.Get() == owner) Finish(entry);
+        if (entry.handle && entry.hasOwner && entry.owner.Get() == owner)
+            Finish(entry);
     Compact();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& entry : m_Entries) Finish(entry);
+    for (auto& entry : m_Entries)
+        Finish(entry);
     m_Entries.clear();
 }
 
@@ -84,10 +95,13 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
     ++m_TickDepth;
     const size_t count = m_Entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!m_Entries[i].handle) continue;
+        if (!m_Entries[i].handle)
+            continue;
         RoutineWait& wait = m_Entries[i].handle.promise().wait;
-        if (wait.phase != phase) continue;
-        if (wait.ready && !wait.ready()) continue;
+        if (wait.phase != phase)
+            continue;
+        if (wait.ready && !wait.ready())
+            continue;
         // Resume may start routines and grow the vector: work on a moved-out copy.
         Entry entry = std::move(m_Entries[i]);
         m_Entries[i] = {};
@@ -103,12 +117,14 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
 }
 
 void RoutineScheduler::Compact() {
-    if (m_TickDepth > 0) return;
+    if (m_TickDepth > 0)
+        return;
     std::erase_if(m_Entries, [](const Entry& e) { return !e.handle; });
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.handle; }));
+    return static_cast<size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.handle; }));
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Component;
 
 // Owns the running routines and resumes them from the frame loop.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -29,7 +29,7 @@ public:
     void Tick(RoutinePhase phase);
     size_t RunningCount() const;
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<Routine::promise_type> handle;
         Handle<Component> owner;

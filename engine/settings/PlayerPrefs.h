@@ -10,7 +10,7 @@ namespace engine {
 // one JSON object mapping each key to {"int": n}, {"float": x} or {"string": s}. Writes are atomic
 // (temporary file, flush, rename). A damaged file is moved aside to PlayerPrefs.json.corrupt.
 class PlayerPrefs {
-public:
+  public:
     // Reads the store of this folder (empty folder: memory only, never written).
     void Open(const std::string& folder);
     const std::string& FilePath() const { return m_Path; }
@@ -29,7 +29,7 @@ public:
     // Writes the file if anything changed; false (and a log line) if it could not be written.
     bool Save();
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void Set(const std::string& key, Value value);
 

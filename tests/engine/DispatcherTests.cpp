@@ -9,7 +9,7 @@
 namespace {
 
 class DispatcherTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::Dispatcher& D() { return Eng().GetDispatcher(); }
 };
 
@@ -26,7 +26,8 @@ TEST_F(DispatcherTest, PostsFromOtherThreadsRunOnTheMainThreadInOrder) {
                     seen.push_back(t * 1000 + i);
                 });
         });
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     EXPECT_TRUE(seen.empty()) << "nothing runs before the frame";
     Step();
     ASSERT_EQ(seen.size(), 400u);
@@ -45,7 +46,8 @@ TEST_F(DispatcherTest, PostsFromOtherThreadsRunOnTheMainThreadInOrder) {
 TEST_F(DispatcherTest, DelayedPostsCountGameOrRealTimeAndCanBeCancelled) {
     std::vector<std::string> fired;
     D().PostAfter(0.5, [&] { fired.push_back("game"); });
-    D().PostAfter(0.5, [&] { fired.push_back("real"); }, engine::TimeKind::Real);
+    D().PostAfter(
+        0.5, [&] { fired.push_back("real"); }, engine::TimeKind::Real);
     const auto cancelled = D().PostAfter(0.1, [&] { fired.push_back("cancelled"); });
     EXPECT_TRUE(D().Cancel(cancelled));
     EXPECT_FALSE(D().Cancel(cancelled));

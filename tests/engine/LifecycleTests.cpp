@@ -12,34 +12,37 @@ using engine::Node;
 
 // Writes every lifecycle call into a shared journal as "<tag>.<call>".
 class Recorder : public engine::Component {
-public:
-    Recorder(std::string tag, std::vector<std::string>& journal) : m_Tag(std::move(tag)), m_Journal(journal) {}
+  public:
+    Recorder(std::string tag, std::vector<std::string>& journal)
+        : m_Tag(std::move(tag)), m_Journal(journal) {}
     std::function<void()> onUpdate;
     std::function<void()> onAwake;
 
-protected:
+  protected:
     void Awake() override {
         Note("Awake");
-        if (onAwake) onAwake();
+        if (onAwake)
+            onAwake();
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
         Note("Update");
-        if (onUpdate) onUpdate();
+        if (onUpdate)
+            onUpdate();
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* call) { m_Journal.push_back(m_Tag + "." + call); }
     std::string m_Tag;
     std::vector<std::string>& m_Journal;
 };
 
 class LifecycleTest : public testing_support::EngineTest {
-protected:
+  protected:
     // Recorders write into the journal when they go; tear the scenes down while it still exists.
     ~LifecycleTest() override { Eng().Scenes().UnloadAll(); }
     std::vector<std::string> journal;
@@ -94,7 +97,8 @@ TEST_F(LifecycleTest, ActivationCascadesParentsFirstAndKeepsInactiveChildrenAsle
     a1.AddComponent<Recorder>("a1", journal);
 
     root.SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Calls{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable"}));
     EXPECT_FALSE(b.ActiveInHierarchy());
     EXPECT_TRUE(a1.ActiveInHierarchy());
 
@@ -133,8 +137,8 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsSafeAndHandlesTurnNull) {
         engine::Destroy(second);
     };
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy",
-                             "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+                             "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_FALSE(secondHandle);
     EXPECT_FALSE(aHandle);
     EXPECT_EQ(ActiveScene().RootCount(), 0u);
@@ -147,7 +151,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     Take();
     bool added = false;
     a.onUpdate = [&] {
-        if (added) return;
+        if (added)
+            return;
         added = true;
         node.AddComponent<Recorder>("late", journal);
     };
@@ -165,7 +170,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsNode) {
     Take();
     engine::Destroy(a);
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Calls{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(node.ComponentCount(), 1u);
 }
 
@@ -277,7 +283,8 @@ TEST_F(LifecycleTest, ANodeLeavingDuringActivationDoesNotSkipItsNeighbour) {
     Eng().Scenes().LoadScene("Next");
     Step();
     EXPECT_EQ(Take(), (Calls{"n.Awake", "n.OnEnable"}));
-    EXPECT_EQ(Eng().Scenes().PersistentScene().Find("service")->GetScene(), &Eng().Scenes().PersistentScene());
+    EXPECT_EQ(Eng().Scenes().PersistentScene().Find("service")->GetScene(),
+              &Eng().Scenes().PersistentScene());
 }
 
 }  // namespace

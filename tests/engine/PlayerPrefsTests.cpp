@@ -17,7 +17,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 class PlayerPrefsTest : public testing_support::EngineTest {
-protected:
+  protected:
     std::string StorePath() const { return dataDir.File("PlayerPrefs.json"); }
 };
 
@@ -50,10 +50,10 @@ TEST_F(PlayerPrefsTest, ValuesPersistAcrossRunsInTheDocumentedShape) {
 
 TEST_F(PlayerPrefsTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
-        R"({"MaxScore": {"int": 10}, "Vol)",          // truncated mid-write
-        "not json at all",                            // garbage
-        R"(["an", "array"])",                         // JSON, wrong shape
-        R"({"MaxScore": {"int": "ten"}})",            // wrong value type
+        R"({"MaxScore": {"int": 10}, "Vol)",  // truncated mid-write
+        "not json at all",                    // garbage
+        R"(["an", "array"])",                 // JSON, wrong shape
+        R"({"MaxScore": {"int": "ten"}})",    // wrong value type
     };
     for (const auto& content : damaged) {
         SCOPED_TRACE(content);

@@ -9,7 +9,7 @@
 namespace {
 
 class ResourcesTest : public testing_support::EngineTest {
-protected:
+  protected:
     ResourcesTest() {
         std::filesystem::create_directories(dataDir.Path() / "res/Data");
         std::ofstream(dataDir.File("res/Data/Lang.bytes")) << "table";
@@ -30,7 +30,8 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsAreLoggedNulls) {
     auto& res = Eng().GetResources();
     EXPECT_EQ(res.Load<engine::BinaryAsset>("Nope"), nullptr);
     EXPECT_TRUE(LoggedContaining("Resource not found: Nope"));
-    EXPECT_EQ(res.Load<engine::BinaryAsset>("../outside"), nullptr) << "paths stay inside the resource folder";
+    EXPECT_EQ(res.Load<engine::BinaryAsset>("../outside"), nullptr)
+        << "paths stay inside the resource folder";
     EXPECT_EQ(res.Load<engine::BinaryAsset>("/etc/passwd"), nullptr);
 }
 

@@ -14,7 +14,7 @@ using engine::Routine;
 class Host : public engine::Component {};
 
 class RoutineTest : public testing_support::EngineTest {
-protected:
+  protected:
     Host& MakeHost(const char* name = "host") { return ActiveScene().CreateNode(name).AddComponent<Host>(); }
     uint64_t Frame() { return Eng().GetTime().frameCount(); }
 };

@@ -18,7 +18,7 @@ struct Marker : engine::Component {
 };
 
 class SceneTest : public testing_support::EngineTest {
-protected:
+  protected:
     SceneTest() {
         for (const char* name : {"Home", "Main"})
             Eng().Scenes().Register(name, [this, name](engine::Scene& scene) {

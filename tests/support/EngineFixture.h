@@ -14,10 +14,11 @@ namespace testing_support {
 
 // A headless engine at a fixed 1/60 s step over a throw-away data folder, with the log captured.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         engine::Log::SetObserver([this](engine::Log::Level level, std::string_view line) {
-            if (level != engine::Log::Level::Info) logged.emplace_back(line);
+            if (level != engine::Log::Level::Info)
+                logged.emplace_back(line);
         });
         m_Engine = std::make_unique<engine::Engine>(Config());
     }
@@ -38,7 +39,8 @@ protected:
     engine::Engine& Eng() { return *m_Engine; }
     engine::Scene& ActiveScene() { return m_Engine->Scenes().ActiveScene(); }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) m_Engine->Step();
+        for (int i = 0; i < frames; ++i)
+            m_Engine->Step();
     }
     // Starts a new engine over the same data folder, as a second run of the program would.
     void Restart() {
@@ -47,7 +49,8 @@ protected:
     }
     bool LoggedContaining(const std::string& part) const {
         for (const auto& line : logged)
-            if (line.find(part) != std::string::npos) return true;
+            if (line.find(part) != std::string::npos)
+                return true;
         return false;
     }
 
@@ -55,7 +58,7 @@ protected:
     std::string resourceDir;
     std::vector<std::string> logged;
 
-private:
+  private:
     std::unique_ptr<engine::Engine> m_Engine;
 };
 

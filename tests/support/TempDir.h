@@ -8,10 +8,11 @@ namespace testing_support {
 
 // A fresh folder under the system temp dir, removed with everything in it when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
-        m_Path = std::filesystem::temp_directory_path() / ("zentrapix-test-" + std::to_string(rd()) + std::to_string(rd()));
+        m_Path = std::filesystem::temp_directory_path() /
+                 ("zentrapix-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(m_Path);
     }
     ~TempDir() {
@@ -25,7 +26,7 @@ public:
     std::string Str() const { return m_Path.string(); }
     std::string File(const std::string& name) const { return (m_Path / name).string(); }
 
-private:
+  private:
     std::filesystem::path m_Path;
 };
 
