@@ -9,6 +9,7 @@
 #include "tools/zentrapix-assets/GameConfigTextFormat.h"
 #include "tools/zentrapix-assets/LangTableCodec.h"
 #include "tools/zentrapix-assets/SoundBaker.h"
+#include "tools/zentrapix-assets/TemplateFiles.h"
 
 namespace zentrapix {
 
@@ -39,6 +40,7 @@ std::vector<BakeStep> AssetBaker::DefaultSteps() {
         {"text table", BakeTextTable},
         {"game configuration", BakeGameConfig},
         {"sounds", SoundBaker::Bake},
+        {"templates", TemplateFiles::Bake},
     };
 }
 

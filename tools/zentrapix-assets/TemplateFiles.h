@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "tools/zentrapix-assets/AssetBaker.h"
+
+namespace zentrapix {
+
+// Scenes, view templates, prefabs and animation clips are JSON that the game reads as they are: the
+// bake checks that each one parses and packs it unchanged at the same path.
+class TemplateFiles {
+public:
+    static constexpr const char* kFolders[] = {"Scenes", "View", "Prefabs", "Anim"};
+    static std::vector<BakedFile> Bake(const std::filesystem::path& assetsDir);
+};
+
+}  // namespace zentrapix
