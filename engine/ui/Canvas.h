@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn after every camera, straight onto the screen
     ScreenSpaceCamera,   // drawn by its world camera (as an overlay while it has none)
@@ -56,6 +58,9 @@ class Canvas : public Component {
     void OnDisable() override;
 
   private:
+    // Templates bind the camera reference before the canvas wakes.
+    friend void RegisterUiTemplateReaders(ComponentRegistry& registry);
+
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> m_Camera;
     int m_SortingLayer = 0;
