@@ -39,6 +39,12 @@ std::string CommandLine::Usage() {
            "  --seed N            seed the random numbers\n"
            "  --screenshot FILE   write the last frame as a 1080 x 1920 PNG\n"
            "  --autoplay          let the bot play\n"
+           "  --script FILE       play the steps of a JSON script, e.g.\n"
+           "                      [{\"waitFor\": \"HomeView\"}, {\"key\": \"Escape\"}, {\"tap\": "
+           "\"ExitAffirmView.btnOk\"}]\n"
+           "                      steps: wait, waitFor (+ timeout), tap, press, release, key, background,\n"
+           "                      screenshot, quit; exit code 2 for an unreadable script, 3 for a failed "
+           "step\n"
            "  --help              show this help\n";
 }
 
@@ -74,6 +80,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot))
+                return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(cl.script))
                 return std::nullopt;
         } else if (arg == "--window") {
             if (!value(v))

@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::string screenshot;
     bool autoplay = false;
+    // A scripted session to play (see app/ScriptStep.h).
+    std::string script;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt and sets `error` to a one-line message.

@@ -3,7 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
+
+#include "app/GameSetup.h"
+#include "app/ScriptedSession.h"
 
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
@@ -27,6 +31,17 @@ std::string ResourceFolder() {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+    // A script is read in full before anything starts, so a broken one costs nothing.
+    std::optional<ScriptedSession> session;
+    if (!options.script.empty()) {
+        ScriptedSession::Loaded loaded = ScriptedSession::Load(options.script);
+        if (!loaded.session) {
+            std::fprintf(stderr, "zentrapix: %s\n", loaded.error.c_str());
+            return loaded.exitCode;
+        }
+        session = std::move(loaded.session);
+    }
+
     if (!options.headless && !engine::PlatformWindow::DisplayAvailable()) {
         std::fprintf(stderr,
                      "zentrapix: no display found; play headless instead: "
@@ -56,17 +71,29 @@ int RunGame(const CommandLine& options) {
         engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
     }
     // A window always draws; a headless run draws only when it has to write a screenshot.
+    const bool drawsHeadless = !options.screenshot.empty() || (session && session->TakesScreenshots());
     std::unique_ptr<engine::Renderer> renderer;
     if (window) renderer = engine::Renderer::CreateForWindow(window->Handle());
-    else if (!options.screenshot.empty()) renderer = engine::Renderer::CreateHeadless();
-    if ((window || !options.screenshot.empty()) && !renderer) return 1;
+    else if (drawsHeadless) renderer = engine::Renderer::CreateHeadless();
+    if ((window || drawsHeadless) && !renderer) return 1;
     if (renderer) engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
+
+    SetUpGame(engine);
+    if (session) {
+        ScriptedSession::Screenshotter screenshot;
+        if (renderer)
+            screenshot = [r = renderer.get()](const std::string& file, std::string& error) {
+                return r->SaveScreenshot(file, error);
+            };
+        session->Start(engine, std::move(screenshot));
+    }
 
     // Headless with --fixed-dt runs as fast as the machine allows; everything else keeps real time.
     const bool paced = !(options.headless && options.fixedDt);
     engine::Time& time = engine.GetTime();
     auto last = Clock::now();
     long frame = 0;
+    int exitCode = 0;
     while (!engine.App().QuitRequested()) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && time.time() >= *options.seconds - 1e-9) break;
@@ -74,12 +101,18 @@ int RunGame(const CommandLine& options) {
         engine.Step(std::chrono::duration<double>(now - last).count());
         last = now;
         ++frame;
+        if (session && session->Failed()) {
+            std::fprintf(stderr, "zentrapix: script %s: %s\n", options.script.c_str(), session->Failure().c_str());
+            exitCode = ScriptedSession::kExitStepFailed;
+            break;
+        }
+        // A headless session ends with its steps, as a window close would end it.
+        if (session && session->Finished() && options.headless) engine.App().Quit();
         if (paced) {
             const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, time.targetFrameRate()));
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
         }
     }
-    int exitCode = 0;
     if (!options.screenshot.empty()) {
         std::string error;
         if (renderer->SaveScreenshot(options.screenshot, error)) {
@@ -87,7 +120,7 @@ int RunGame(const CommandLine& options) {
         } else {
             std::fprintf(stderr, "zentrapix: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
                          error.c_str());
-            exitCode = 1;
+            if (exitCode == 0) exitCode = 1;
         }
     }
     engine.SetRenderer(nullptr);

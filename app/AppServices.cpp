@@ -1,0 +1,38 @@
+#include "app/AppServices.h"
+
+#include "app/standins/AdTool.h"
+#include "app/standins/AnalyticsTool.h"
+#include "app/standins/BattleManager.h"
+#include "app/standins/BlockManager.h"
+#include "app/standins/ConfigeManager.h"
+#include "app/standins/GameData.h"
+#include "app/standins/GameDataManager.h"
+#include "app/standins/GameManager.h"
+#include "app/standins/LangProxy.h"
+#include "app/standins/NumberConfig.h"
+#include "app/standins/NumberHelper.h"
+#include "app/standins/PrefsManager.h"
+#include "app/standins/SpriteManager.h"
+#include "app/standins/ThirdSDK.h"
+#include "app/standins/VelmorConfig.h"
+
+namespace zentrapix {
+
+AppServices::AppServices()
+    : velmorConfig(std::make_unique<standins::VelmorConfig>()),
+      langProxy(std::make_unique<standins::LangProxy>()),
+      thirdSDK(std::make_unique<standins::ThirdSDK>()),
+      adTool(std::make_unique<standins::AdTool>()),
+      numberHelper(std::make_unique<standins::NumberHelper>()),
+      numberConfig(std::make_unique<standins::NumberConfig>()),
+      prefsManager(std::make_unique<standins::PrefsManager>()),
+      gameData(std::make_unique<standins::GameData>()),
+      configeManager(std::make_unique<standins::ConfigeManager>()),
+      gameDataManager(std::make_unique<standins::GameDataManager>()),
+      gameManager(std::make_unique<standins::GameManager>()),
+      battleManager(std::make_unique<standins::BattleManager>()),
+      blockManager(std::make_unique<standins::BlockManager>()),
+      spriteManager(std::make_unique<standins::SpriteManager>()),
+      analyticsTool(std::make_unique<standins::AnalyticsTool>()) {}
+
+}  // namespace zentrapix

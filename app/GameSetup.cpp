@@ -1,0 +1,37 @@
+#include "app/GameSetup.h"
+
+#include "app/AppServices.h"
+#include "app/AppTemplateReaders.h"
+#include "app/LocalGlobalSetting.h"
+#include "engine/anim/AnimTemplateReaders.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleTemplateReaders.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateLoader.h"
+#include "engine/templates/TemplateSceneSource.h"
+#include "engine/ui/UiTemplateReaders.h"
+#include "ui/UiComponentReaders.h"
+#include "ui/ViewAnalytics.h"
+
+namespace zentrapix {
+
+std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine& engine) {
+    auto registry = std::make_shared<engine::ComponentRegistry>();
+    engine::RegisterUiTemplateReaders(*registry);
+    engine::RegisterAnimTemplateReaders(*registry, engine.GetResources());
+    engine::RegisterParticleTemplateReaders(*registry);
+    RegisterUiComponentReaders(*registry);
+    RegisterAppTemplateReaders(*registry);
+    return registry;
+}
+
+void SetUpGame(engine::Engine& engine) {
+    engine::RegisterTemplateLoader(engine.GetResources(), MakeComponentRegistry(engine));
+    engine::InstallTemplateSceneSource(engine.Scenes());
+    ViewAnalytics::SetSink([](const std::string& event, AnalyticsParams params) {
+        AppServices::Instance().analyticsTool->EventBuild(event, std::move(params));
+    });
+    engine.Scenes().LoadScene(LocalGlobalSetting::SCENE_LAUNCHER);
+}
+
+}  // namespace zentrapix

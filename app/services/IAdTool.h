@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zentrapix {
+
+// The ad facade (AdTool): starts the ad services, pre-loads ads and shows interstitials.
+class IAdTool {
+  public:
+    // Pacing types of interstitials (AdConfig.IntType).
+    enum class IntType { CDT123 = 0, CDT45 = 1, CDT6 = 2 };
+
+    virtual ~IAdTool() = default;
+    virtual void Init() = 0;
+    // Pre-loads the default ad set (rewarded, banner, native, interstitial, app resume).
+    virtual void RequestDefault(const std::string& source) = 0;
+    // Pre-loads an interstitial.
+    virtual void RequestIntDefault(const std::string& source) = 0;
+    // Shows an interstitial if its pacing allows. `onClose` runs exactly once: after the ad closes,
+    // or at once when none is shown; `onShow` when one goes on screen. Either may be empty.
+    virtual void ShowIntAd(IntType intType, const std::string& source, std::function<void()> onClose,
+                           std::function<void()> onShow) = 0;
+    // A full-screen ad is on screen now.
+    virtual bool IsShowing() const = 0;
+};
+
+}  // namespace zentrapix

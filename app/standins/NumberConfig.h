@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/services/INumberConfig.h"
+
+namespace zentrapix::standins {
+
+// Stands in for the remote configuration with its built-in defaults (never fetched).
+class NumberConfig final : public INumberConfig {
+  public:
+    bool isInited() const override { return inited; }
+    float APP_RESUME_TIME_AD() const override { return resumeTimeAd; }
+
+    bool inited = false;
+    float resumeTimeAd = 5;
+};
+
+}  // namespace zentrapix::standins
