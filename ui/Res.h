@@ -33,10 +33,9 @@ class Res : public ServiceSingleton<Res> {
     // resource, or null when it is missing. Logged at the start, at the end ("Load Success:" or
     // "Load Failure:") and before the callback.
     template <class T>
-    void LoadAsync(const std::string& path, std::string_view type,
-                   std::function<void(std::shared_ptr<T>)> callback, std::string_view group = GROUP_COMMON) {
-        (void)type;
-        (void)group;
+    void LoadAsync(const std::string& path, std::string_view /*type*/,
+                   std::function<void(std::shared_ptr<T>)> callback,
+                   std::string_view /*group*/ = GROUP_COMMON) {
         engine::Log::Info("Load Start:" + path);
         auto request = engine::Engine::Instance().GetResources().LoadAsync<T>(path);
         StartRoutine(Finish<T>(path, std::move(request), std::move(callback)));
