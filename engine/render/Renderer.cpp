@@ -24,6 +24,11 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     if (!a)
         return b;
@@ -47,6 +52,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
         Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
+    r->m_Software = true;
     return r;
 }
 
@@ -76,6 +82,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int widt
     }
     // The frame is shown smaller than it is drawn; filter it rather than drop pixels.
     SDL_SetTextureScaleMode(r->m_Target, SDL_ScaleModeLinear);
+    SDL_RendererInfo info{};
+    r->m_Software =
+        SDL_GetRendererInfo(r->m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Log::Info("Renderer: " + r->BackendName());
     return r;
 }
@@ -89,12 +98,13 @@ std::string Renderer::BackendName() const {
     return info.name;
 }
 
-void Renderer::BeginFrame(Color clear) {
+void Renderer::BeginFrame(std::optional<Color> clear) {
     if (m_Target)
         SDL_SetRenderTarget(m_Renderer.get(), m_Target);
     m_Clip.reset();
     SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
-    Clear(clear);
+    if (clear)
+        Clear(*clear);
     ++m_Stats.frames;
 }
 
@@ -127,13 +137,28 @@ void Renderer::Present() {
 void Renderer::RenderFrame(UiSystem& ui) {
     ui.SetScreenSize(Size());
     const DrawList list = ui.BuildDrawList();
-    BeginFrame();
+    const Rect frame{0, 0, Size().x, Size().y};
+    // A clear waits until something draws: when that is an opaque picture over the whole cleared
+    // region (a full-screen background), the clear is skipped; filling the frame costs as much as
+    // copying a picture over it on the software renderer.
+    std::optional<std::pair<Color, Rect>> pendingClear{{Color::Black(), frame}};
+    const auto flushClear = [&] {
+        if (!pendingClear)
+            return;
+        SetClip(std::nullopt);
+        Clear(pendingClear->first, pendingClear->second);
+        pendingClear.reset();
+    };
+    BeginFrame(std::nullopt);
     for (const DrawPass& pass : list.passes) {
         std::optional<Rect> passClip;
         if (pass.camera) {
             const Rect viewport = pass.camera->PixelRect();
-            if (pass.camera->ClearFlags() == CameraClearFlags::SolidColor)
-                Clear(pass.camera->BackgroundColor(), viewport);
+            if (pass.camera->ClearFlags() == CameraClearFlags::SolidColor) {
+                if (!pendingClear || !Contains(viewport, pendingClear->second))
+                    flushClear();
+                pendingClear = {pass.camera->BackgroundColor(), viewport};
+            }
             passClip = viewport;
         }
         for (size_t i = pass.begin; i < pass.end; ++i) {
@@ -143,12 +168,21 @@ void Renderer::RenderFrame(UiSystem& ui) {
             const std::optional<Rect> clip = Intersect(passClip, item.clip);
             if (clip && (clip->width <= 0 || clip->height <= 0))
                 continue;
-            SetClip(clip);
             DrawContext context{*this, item.worldToScreen * item.graphic->GetNode().LocalToWorld(),
                                 item.alpha, item.pixelsPerUnit};
+            if (pendingClear) {
+                const bool covers = (!clip || Contains(*clip, pendingClear->second)) &&
+                                    item.graphic->CoversOpaquely(context, pendingClear->second);
+                if (covers)
+                    pendingClear.reset();
+                else
+                    flushClear();
+            }
+            SetClip(clip);
             item.graphic->Draw(context);
         }
     }
+    flushClear();
     EndFrame();
 }
 
@@ -163,6 +197,7 @@ void Renderer::Clear(Color color, const std::optional<Rect>& region) {
         const SDL_FRect r{region->x, m_Height - region->y - region->height, region->width, region->height};
         SDL_RenderFillRectF(sdl, &r);
     }
+    ++m_Stats.clears;
     ++m_Stats.drawCalls;
 }
 
@@ -184,18 +219,15 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
 }
 
 void Renderer::DrawQuads(Texture* texture, std::span<const TexturedQuad> quads, const Affine2D& toScreen,
-                         Color color) {
+                         Color color, Stretch stretch) {
     if (quads.empty() || color.a <= 0)
         return;
-    SDL_Renderer* sdl = m_Renderer.get();
     SDL_Texture* sdlTexture = texture ? texture->Upload(*this) : nullptr;
     if (texture && !sdlTexture)
         return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0)
         return;
-    const bool opaque = c.a == 255 && (!texture || texture->IsOpaque());
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
     const bool axisAligned = toScreen.b == 0 && toScreen.c == 0;
     if (!axisAligned) {
@@ -220,47 +252,118 @@ void Renderer::DrawQuads(Texture* texture, std::span<const TexturedQuad> quads, 
         return;
     }
 
-    if (sdlTexture) {
-        SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(sdlTexture, c.a);
-        SDL_SetTextureBlendMode(sdlTexture, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl, blend);
+    SDL_Renderer* sdl = m_Renderer.get();
+    if (!sdlTexture) {
+        SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        for (const TexturedQuad& q : quads)
+            CopyQuad(nullptr, q, toScreen, false);
+        return;
     }
+    // The software renderer modulates while blending several times slower than it blends: it draws
+    // a copy of the picture tinted once instead (the same pixels).
+    Uint8 modR = c.r, modG = c.g, modB = c.b;
+    if (m_Software && (c.r != 255 || c.g != 255 || c.b != 255)) {
+        if (Texture* copy = texture->Tinted(c.r, c.g, c.b)) {
+            if (SDL_Texture* uploaded = copy->Upload(*this)) {
+                texture = copy;
+                sdlTexture = uploaded;
+                modR = modG = modB = 255;
+            }
+        }
+    }
+    SDL_SetTextureColorMod(sdlTexture, modR, modG, modB);
+    SDL_SetTextureAlphaMod(sdlTexture, c.a);
+
+    const bool nearestForUniform = stretch == Stretch::Uniform && m_Software;
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_INVALID;
+    const auto copy = [&](const TexturedQuad& q, SDL_BlendMode mode) {
+        if (mode != textureBlend) {
+            SDL_SetTextureBlendMode(sdlTexture, mode);
+            textureBlend = mode;
+        }
+        // Blended stretches stay filtered: SDL's nearest path blends them slower.
+        CopyQuad(sdlTexture, q, toScreen, nearestForUniform && mode == SDL_BLENDMODE_NONE);
+    };
+    // A plain copy where the pixels are opaque, a blend elsewhere.
+    const auto drawPart = [&](const TexturedQuad& q) {
+        copy(q, c.a == 255 && texture->IsOpaque(q.source) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    };
+
     for (const TexturedQuad& q : quads) {
-        const float x0 = toScreen.a * q.local.x + toScreen.tx;
-        const float x1 = toScreen.a * (q.local.x + q.local.width) + toScreen.tx;
-        const float y0 = toScreen.d * q.local.y + toScreen.ty;
-        const float y1 = toScreen.d * (q.local.y + q.local.height) + toScreen.ty;
-        // Edges snap to whole pixels so that neighbouring quads (nine-slice parts) meet without seams;
-        // a picture drawn at its own size keeps it exactly, so texts and icons stay crisp.
-        int left = static_cast<int>(std::lround(std::min(x0, x1)));
-        int right = static_cast<int>(std::lround(std::max(x0, x1)));
-        int top = static_cast<int>(std::lround(m_Height - std::max(y0, y1)));
-        int bottom = static_cast<int>(std::lround(m_Height - std::min(y0, y1)));
-        if (sdlTexture && std::abs(std::abs(x1 - x0) - q.source.width) < 0.5f)
-            right = left + static_cast<int>(std::lround(q.source.width));
-        if (sdlTexture && std::abs(std::abs(y1 - y0) - q.source.height) < 0.5f)
-            bottom = top + static_cast<int>(std::lround(q.source.height));
-        if (right <= left || bottom <= top)
-            continue;
-        const SDL_Rect dst{left, top, right - left, bottom - top};
-        ++m_Stats.drawCalls;
-        if (!sdlTexture) {
-            SDL_RenderFillRect(sdl, &dst);
+        // In software, the opaque middle of a part (of a frame, a brick) is copied and only the rim
+        // around it blended.
+        const Rect core = m_Software && c.a == 255 ? texture->OpaqueCore(q.source) : Rect{};
+        const Rect& s = q.source;
+        // Each extra part costs a call; below a thousand pixels or so the blend is cheaper.
+        const float coreOnScreen = core.width / s.width * q.local.width * std::abs(toScreen.a) * core.height /
+                                   s.height * q.local.height * std::abs(toScreen.d);
+        if (core.width <= 0 || core.height <= 0 || core == q.source || coreOnScreen < 1024) {
+            drawPart(q);
             continue;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(q.source.x)),
-                           static_cast<int>(std::lround(q.source.y)),
-                           std::max(1, static_cast<int>(std::lround(q.source.width))),
-                           std::max(1, static_cast<int>(std::lround(q.source.height)))};
-        const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopy(sdl, sdlTexture, &src, &dst);
-        else
-            SDL_RenderCopyEx(sdl, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // Texel rectangle -> local rectangle, along the quad's own linear mapping (texel rows run down).
+        const auto part = [&](float tx0, float ty0, float tx1, float ty1) {
+            const float u0 = (tx0 - s.x) / s.width, u1 = (tx1 - s.x) / s.width;
+            const float v0 = (ty0 - s.y) / s.height, v1 = (ty1 - s.y) / s.height;
+            const Rect local{q.local.x + u0 * q.local.width, q.local.y + (1 - v1) * q.local.height,
+                             (u1 - u0) * q.local.width, (v1 - v0) * q.local.height};
+            return TexturedQuad{local, {tx0, ty0, tx1 - tx0, ty1 - ty0}};
+        };
+        const float sx1 = s.x + s.width, sy1 = s.y + s.height, cx1 = core.x + core.width,
+                    cy1 = core.y + core.height;
+        drawPart(part(core.x, core.y, cx1, cy1));
+        if (core.y > s.y)
+            drawPart(part(s.x, s.y, sx1, core.y));
+        if (sy1 > cy1)
+            drawPart(part(s.x, cy1, sx1, sy1));
+        if (core.x > s.x)
+            drawPart(part(s.x, core.y, core.x, cy1));
+        if (sx1 > cx1)
+            drawPart(part(cx1, core.y, sx1, cy1));
     }
+}
+
+void Renderer::CopyQuad(SDL_Texture* texture, const TexturedQuad& q, const Affine2D& toScreen, bool nearest) {
+    const float x0 = toScreen.a * q.local.x + toScreen.tx;
+    const float x1 = toScreen.a * (q.local.x + q.local.width) + toScreen.tx;
+    const float y0 = toScreen.d * q.local.y + toScreen.ty;
+    const float y1 = toScreen.d * (q.local.y + q.local.height) + toScreen.ty;
+    // Edges snap to whole pixels so that neighbouring quads (nine-slice parts) meet without seams;
+    // a picture drawn at its own size keeps it exactly, so texts and icons stay crisp.
+    const int left = static_cast<int>(std::lround(std::min(x0, x1)));
+    int right = static_cast<int>(std::lround(std::max(x0, x1)));
+    const int top = static_cast<int>(std::lround(m_Height - std::max(y0, y1)));
+    int bottom = static_cast<int>(std::lround(m_Height - std::min(y0, y1)));
+    if (texture && std::abs(std::abs(x1 - x0) - q.source.width) < 0.5f)
+        right = left + static_cast<int>(std::lround(q.source.width));
+    if (texture && std::abs(std::abs(y1 - y0) - q.source.height) < 0.5f)
+        bottom = top + static_cast<int>(std::lround(q.source.height));
+    if (right <= left || bottom <= top)
+        return;
+    const SDL_Rect dst{left, top, right - left, bottom - top};
+    ++m_Stats.drawCalls;
+    SDL_Renderer* sdl = m_Renderer.get();
+    if (!texture) {
+        SDL_RenderFillRect(sdl, &dst);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                       std::max(1, static_cast<int>(std::lround(q.source.width))),
+                       std::max(1, static_cast<int>(std::lround(q.source.height)))};
+    const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if ((src.w != dst.w || src.h != dst.h) && SDL_GetTextureScaleMode(texture, &current) == 0 &&
+        current != wanted) {
+        // The mode is read when queued copies run, not when they are queued: run those first.
+        SDL_RenderFlush(sdl);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+    const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopy(sdl, texture, &src, &dst);
+    else
+        SDL_RenderCopyEx(sdl, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawTriangles(Texture* texture, std::span<const ScreenVertex> vertices,

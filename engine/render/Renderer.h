@@ -60,7 +60,7 @@ class Renderer {
     // Draws one frame of everything the UI system shows and, in a window, presents it.
     void RenderFrame(UiSystem& ui);
     // The frame bracket RenderFrame uses; for drawing by hand (the bench, tools).
-    void BeginFrame(Color clear = Color::Black());
+    void BeginFrame(std::optional<Color> clear = Color::Black());
     void EndFrame();
 
     // The last frame drawn.
@@ -73,10 +73,14 @@ class Renderer {
     void Clear(Color color, const std::optional<Rect>& region = std::nullopt);
     // Later drawing stays inside this screen rectangle (none: the whole frame).
     void SetClip(const std::optional<Rect>& clip);
+    // How stretched texels may be sampled. Uniform: the picture is flat along each stretch (the edges
+    // and middle of a nine-slice), so the software renderer samples it nearest: the same pixels, three
+    // times faster than filtering.
+    enum class Stretch { Smooth, Uniform };
     // Draws quads of a texture (or solid quads when null) through a local-to-screen transform,
     // tinted by `color`. Axis-aligned transforms take SDL's copy path, others its geometry path.
     void DrawQuads(Texture* texture, std::span<const TexturedQuad> quads, const Affine2D& toScreen,
-                   Color color);
+                   Color color, Stretch stretch = Stretch::Smooth);
     void DrawTriangles(Texture* texture, std::span<const ScreenVertex> vertices,
                        std::span<const int> indices);
 
@@ -93,11 +97,14 @@ class Renderer {
   private:
     Renderer() = default;
     void Present();
+    // One axis-aligned quad through SDL's copy (or fill, without a texture) path.
+    void CopyQuad(SDL_Texture* texture, const TexturedQuad& quad, const Affine2D& toScreen, bool nearest);
 
     SDL_Window* m_Window = nullptr;
     SurfacePtr m_Surface;  // headless frame
     SdlRendererPtr m_Renderer;
     SDL_Texture* m_Target = nullptr;  // windowed frame; freed with the renderer
+    bool m_Software = false;
     int m_Width = 0;
     int m_Height = 0;
     std::optional<Rect> m_Clip;

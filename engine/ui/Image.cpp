@@ -122,7 +122,28 @@ void Image::Draw(const DrawContext& context) {
     } else {
         quads.push_back({rect, source});
     }
-    context.renderer.DrawQuads(texture, quads, context.toScreen, color);
+    const bool sliced = m_Type == Type::Sliced && m_Sprite && !m_Sprite->Border().IsZero();
+    context.renderer.DrawQuads(texture, quads, context.toScreen, color,
+                               sliced ? Renderer::Stretch::Uniform : Renderer::Stretch::Smooth);
+}
+
+bool Image::CoversOpaquely(const DrawContext& context, const Rect& screen) const {
+    if (DrawColor(context).a < 1 || (m_Type == Type::Filled && m_FillAmount < 1) ||
+        (m_Type == Type::Sliced && !m_FillCenter))
+        return false;
+    if (m_Sprite && (!m_Sprite->GetTexture() || !m_Sprite->GetTexture()->IsOpaque(m_Sprite->TextureRect())))
+        return false;
+    const Affine2D& m = context.toScreen;
+    if (m.b != 0 || m.c != 0)
+        return false;
+    const Rect r = DrawRect();
+    const float x0 = std::min(m.a * r.x, m.a * (r.x + r.width)) + m.tx;
+    const float x1 = std::max(m.a * r.x, m.a * (r.x + r.width)) + m.tx;
+    const float y0 = std::min(m.d * r.y, m.d * (r.y + r.height)) + m.ty;
+    const float y1 = std::max(m.d * r.y, m.d * (r.y + r.height)) + m.ty;
+    // Half a pixel of slack: edges snap to whole pixels when drawn.
+    return x0 <= screen.x + 0.5f && y0 <= screen.y + 0.5f && x1 >= screen.x + screen.width - 0.5f &&
+           y1 >= screen.y + screen.height - 0.5f;
 }
 
 void Image::DrawRadial(const DrawContext& context, Texture* texture, const Rect& rect, const Rect& source,

@@ -43,6 +43,7 @@ class Image : public Graphic {
     float PreferredHeight() const override { return m_Sprite ? m_Sprite->Size().y : 0; }
 
     void Draw(const DrawContext& context) override;
+    bool CoversOpaquely(const DrawContext& context, const Rect& screen) const override;
 
   private:
     // The rect the sprite fills: the node's, narrowed to the sprite's aspect when asked.

@@ -29,7 +29,8 @@ void RoundedRect::Draw(const DrawContext& context) {
         return;
     std::vector<TexturedQuad> quads;
     AppendNineSlice(rect, sprite->TextureRect(), sprite->Border(), 1.f / scale, true, quads);
-    context.renderer.DrawQuads(sprite->GetTexture().get(), quads, context.toScreen, color);
+    context.renderer.DrawQuads(sprite->GetTexture().get(), quads, context.toScreen, color,
+                               Renderer::Stretch::Uniform);
 }
 
 }  // namespace engine

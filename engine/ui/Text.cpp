@@ -174,7 +174,29 @@ void Text::Rebuild(const Shape& shape, Renderer& renderer) {
             }
         }
     }
-    m_Picture = std::make_unique<Texture>(std::move(picture));
+    // Keep only the rows and columns with ink: blank margins would still cost blending every frame.
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                            y * picture->pitch);
+        for (int x = 0; x < width; ++x)
+            if (row[x] >> 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    m_PictureSize = {static_cast<float>(width), static_cast<float>(height)};
+    if (right < 0)
+        return;  // only spaces
+    m_Ink = {left, top, right - left + 1, bottom - top + 1};
+    SurfacePtr ink = MakeSurface(m_Ink.w, m_Ink.h);
+    if (!ink)
+        return;
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture.get(), &m_Ink, ink.get(), nullptr);
+    m_Picture = std::make_unique<Texture>(std::move(ink));
 }
 
 void Text::Draw(const DrawContext& context) {
@@ -198,8 +220,9 @@ void Text::Draw(const DrawContext& context) {
     if (color.a <= 0)
         return;
 
+    // The whole text block sits in the rectangle by the alignment; the picture is its inked part.
     const float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
-    const float w = m_Picture->Width() / ppu, h = m_Picture->Height() / ppu;
+    const float w = m_PictureSize.x / ppu, h = m_PictureSize.y / ppu;
     const Rect rect = GetNode().LocalRect();
     const int column = static_cast<int>(m_Alignment) % 3, row = static_cast<int>(m_Alignment) / 3;
     const float x = column == 0   ? rect.x
@@ -207,8 +230,8 @@ void Text::Draw(const DrawContext& context) {
                                   : rect.x + rect.width - w;
     const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
     const TexturedQuad quad{
-        {x, y, w, h},
-        {0, 0, static_cast<float>(m_Picture->Width()), static_cast<float>(m_Picture->Height())}};
+        {x + m_Ink.x / ppu, y + h - (m_Ink.y + m_Ink.h) / ppu, m_Ink.w / ppu, m_Ink.h / ppu},
+        {0, 0, static_cast<float>(m_Ink.w), static_cast<float>(m_Ink.h)}};
     context.renderer.DrawQuads(m_Picture.get(), {&quad, 1}, context.toScreen, color);
 }
 

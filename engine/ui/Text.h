@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
 #include <string>
 
@@ -121,7 +123,9 @@ class Text : public Graphic {
 
     Shape m_Cache;
     bool m_CacheValid = false;
-    std::unique_ptr<Texture> m_Picture;
+    std::unique_ptr<Texture> m_Picture;  // the inked part of the text block
+    Vec2 m_PictureSize;                  // the whole block, in pixels
+    SDL_Rect m_Ink{};                    // where the picture sits in the block (rows from the top)
     std::vector<TextLine> m_Lines;
     int m_RenderedSize = 0;
     bool m_WarnedNoFont = false;

@@ -295,3 +295,86 @@ TEST_F(RenderTest, PicturesOutliveTheRendererThatShowedThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class RenderSpeedPathTest : public testing_support::RenderTest {};
+
+TEST_F(RenderSpeedPathTest, OpaqueFullScreenPictureReplacesTheClear) {
+    auto& camera = ActiveScene().CreateNode("Camera").AddComponent<Camera>();
+    camera.SetBackgroundColor({0, 0, 1, 1});
+    Node& canvas = OverlayCanvas("Canvas");
+    canvas.GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.GetComponent<Canvas>()->SetWorldCamera(&camera);
+    Image& background = Box(canvas, "Background", {540, 960}, {1080, 1920}, {1, 0, 0, 1});
+
+    const uint64_t before = renderer->Stats().clears;
+    EXPECT_EQ(Frame().At(10, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->Stats().clears, before) << "nothing to clear under an opaque full-screen picture";
+
+    background.SetAlpha(0.5f);
+    EXPECT_TRUE(testing_support::Near(Frame().At(10, 10), {128, 0, 127, 255}))
+        << "half over the camera's blue";
+    EXPECT_EQ(renderer->Stats().clears, before + 1);
+
+    background.SetAlpha(1);
+    background.GetNode().SetSizeDelta({1080, 1900});
+    const PixelBuffer frame = Frame();
+    EXPECT_EQ(frame.At(10, 1915), (Rgba{0, 0, 255, 255})) << "a picture short of the screen leaves the clear";
+    EXPECT_EQ(renderer->Stats().clears, before + 2);
+}
+
+TEST_F(RenderSpeedPathTest, SplitCopiesLeaveNoSeams) {
+    // A frame with soft, translucent edges around an opaque middle, sliced and stretched by an odd
+    // factor: the middle is copied in parts and the rims blended; every inside pixel must be the middle.
+    WritePng("UI/soft", 40, 40, [](int x, int y) {
+        const int edge = std::min({x, y, 39 - x, 39 - y});
+        return edge < 3 ? (static_cast<uint32_t>(80 * (edge + 1)) << 24) | 0x00FFFFFFu : 0xFF336699u;
+    });
+    std::filesystem::create_directories(resources.Path() / "UI");
+    std::ofstream(resources.File("UI/soft.json")) << R"({"border": [10, 10, 10, 10]})";
+    Node& canvas = OverlayCanvas("Canvas");
+    Image& sliced = Box(canvas, "Sliced", {300.3f, 700.6f}, {333.3f, 257.7f}, Color::White());
+    sliced.SetSprite(Eng().GetResources().Load<Sprite>("UI/soft"));
+    sliced.SetType(Image::Type::Sliced);
+    Image& simple = Box(canvas, "Simple", {750.5f, 1300.2f}, {137, 211}, Color::White());
+    simple.SetSprite(Eng().GetResources().Load<Sprite>("UI/soft"));
+
+    const PixelBuffer frame = Frame();
+    const Rgba middle{0x33, 0x66, 0x99, 255};
+    const auto allMiddle = [&](Rect r) {
+        int wrong = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                wrong += !(frame.At(x, y) == middle);
+        return wrong;
+    };
+    EXPECT_EQ(allMiddle({300.3f - 166 + 4, 700.6f - 128 + 4, 333 - 8, 257 - 8}), 0);
+    EXPECT_EQ(allMiddle({750.5f - 68 + 12, 1300.2f - 105 + 16, 137 - 24, 211 - 32}), 0);
+    EXPECT_TRUE(testing_support::Near(frame.At(int(300.3f - 166.6f) + 1, 700), {80, 80, 80, 255}, 40))
+        << "the rim is blended";
+}
+
+TEST_F(RenderSpeedPathTest, TintsGiveTheSamePixelsAsModulation) {
+    WritePng("UI/white", 16, 16, [](int x, int) { return x < 8 ? 0xFFFFFFFFu : 0xFF808080u; });
+    auto sprite = Eng().GetResources().Load<Sprite>("UI/white");
+    Node& canvas = OverlayCanvas("Canvas");
+    // More tints of one picture than the tinted copies kept: the rest are modulated as they draw.
+    const std::vector<Color> tints = {{1, 0, 0, 1},          {0, 1, 0, 1},        {0, 0, 1, 1},
+                                      {0.5f, 0.5f, 0.5f, 1}, {1, 0.5f, 0.25f, 1}, {0.2f, 0.4f, 0.6f, 1}};
+    for (size_t i = 0; i < tints.size(); ++i)
+        Box(canvas, "Tinted", {100.f + i * 150, 960}, {64, 64}, tints[i]).SetSprite(sprite);
+    const PixelBuffer frame = Frame();
+    const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    for (size_t i = 0; i < tints.size(); ++i) {
+        const Rgba white = frame.At(int(100 + i * 150) - 16, 960),
+                   grey = frame.At(int(100 + i * 150) + 16, 960);
+        EXPECT_EQ(white.r, byte(tints[i].r)) << i;
+        EXPECT_EQ(white.b, byte(tints[i].b)) << i;
+        EXPECT_EQ(grey.g, 0x80 * byte(tints[i].g) / 255) << i;
+    }
+}
+
+}  // namespace
