@@ -44,9 +44,8 @@ std::vector<int> HierarchyKey(const Node& node) {
     std::vector<int> key;
     for (const Node* n = &node; n; n = n->Parent())
         key.push_back(n->SiblingIndex());
-    const Engine* engine = Engine::TryInstance();
-    const bool persistent =
-        engine && node.GetScene() == &const_cast<Engine*>(engine)->Scenes().PersistentScene();
+    Engine* engine = Engine::TryInstance();
+    const bool persistent = engine && node.GetScene() == &engine->Scenes().PersistentScene();
     key.push_back(persistent ? 1 : 0);
     std::reverse(key.begin(), key.end());
     return key;

@@ -44,7 +44,9 @@ class Graphic : public Component {
     virtual void Draw(const DrawContext& context) = 0;
     // Whether drawing it paints every pixel of a screen rectangle opaquely, so that what is under it
     // need not be drawn (the renderer skips a clear under a full-screen background).
-    virtual bool CoversOpaquely(const DrawContext& /*context*/, const Rect& /*screen*/) const { return false; }
+    virtual bool CoversOpaquely(const DrawContext& /*context*/, const Rect& /*screen*/) const {
+        return false;
+    }
 
   protected:
     // Colour times tint times the groups' alpha, greyed for the grey material.
