@@ -10,6 +10,7 @@
 #include "app/SceneMgr.h"
 #include "app/standins/AudioManager.h"
 #include "app/standins/LaunchGuideContext.h"
+#include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "ui/ContextManager.h"
@@ -122,6 +123,8 @@ void GameLaunch::EnterHome() {
 }
 
 void GameLaunch::SetProgress(const std::string& context, int progress) {
+    // The label is not shown; the log keeps it, so that a launch that stops says where.
+    engine::Log::Info("Launch " + std::to_string(progress) + "%: " + context);
     LaunchView::SetProgress(context, progress);
 }
 

@@ -35,6 +35,7 @@ void LaunchView::AnimateTo(int progress) {
     if (contextTxt)
         contextTxt->SetText(kLoadingText);
     m_ProgressTween.Kill();
+    m_TargetProgress = progress;
     const float duration = progress == m_CurProgress ? 0.0f : kLegSeconds;
     // An integer tween: the eased value rounded to the nearest whole percent.
     m_ProgressTween =

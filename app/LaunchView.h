@@ -33,8 +33,11 @@ class LaunchView : public engine::Component {
     // The live launch view, or null.
     static LaunchView* Live() { return s_Live.Get(); }
 
-    // The percentage on screen now.
+    // The percentage on screen now, and the one the running leg heads for.
     int curProgress() const { return m_CurProgress; }
+    int targetProgress() const { return m_TargetProgress; }
+    // A leg is under way.
+    bool IsCounting() const { return m_ProgressTween.IsActive(); }
 
   protected:
     void Awake() override;
@@ -45,6 +48,7 @@ class LaunchView : public engine::Component {
     void Show(int value);
 
     int m_CurProgress = 0;
+    int m_TargetProgress = 0;
     engine::Tween m_ProgressTween;
 
     // The one live launch view; a handle, so it turns null with the view's object.

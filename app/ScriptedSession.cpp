@@ -1,5 +1,6 @@
 #include "app/ScriptedSession.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,12 @@ double RealNow() {
 engine::Vec2 ToScreen(engine::Vec2 layoutPoint) {
     const engine::Vec2 screen = Eng().Ui().ScreenSize();
     return {layoutPoint.x * screen.x / 1080.0f, (1920.0f - layoutPoint.y) * screen.y / 1920.0f};
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
 }
 
 // The name of the view on top of the stack, tips aside; empty without one.
@@ -151,8 +158,8 @@ engine::Routine ScriptedSession::Play(std::shared_ptr<Status> status, std::vecto
                 while (TopViewName() != step.target) {
                     if (RealNow() >= until - 1e-9) {
                         const std::string top = TopViewName();
-                        error = "timed out after " + std::to_string(static_cast<int>(step.seconds)) +
-                                " s; the view on top is " + (top.empty() ? std::string("none") : top);
+                        error = "timed out after " + Seconds(step.seconds) + " s; the view on top is " +
+                                (top.empty() ? std::string("none") : top);
                         break;
                     }
                     co_await engine::NextFrame{};

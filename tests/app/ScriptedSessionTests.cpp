@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ShellFixture.h"
+#include "app/ScriptStep.h"
+#include "app/ScriptedSession.h"
+#include "app/standins/GameData.h"
+#include "engine/input/Key.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using testing::HasSubstr;
+using namespace zentrapix;
+
+// --- reading steps ------------------------------------------------------------------------------------
+
+TEST(ScriptSteps, ReadsEveryKindOfStep) {
+    std::string error;
+    const auto parse = [&](const char* text) {
+        return ScriptStep::Parse(nlohmann::json::parse(text), error);
+    };
+
+    auto waitFor = parse(R"({"waitFor": "GameOverView", "timeout": 120})");
+    ASSERT_TRUE(waitFor) << error;
+    EXPECT_EQ(waitFor->target, "GameOverView");
+    EXPECT_DOUBLE_EQ(waitFor->seconds, 120);
+    EXPECT_DOUBLE_EQ(parse(R"({"waitFor": "HomeView"})")->seconds, ScriptStep::kDefaultWaitForTimeout);
+
+    auto tap = parse(R"({"tap": "ExitAffirmView.btnOk"})");
+    ASSERT_TRUE(tap) << error;
+    EXPECT_EQ(tap->kind, ScriptStep::Kind::Tap);
+    EXPECT_EQ(tap->target, "ExitAffirmView");
+    EXPECT_EQ(tap->field, "btnOk");
+
+    auto press = parse(R"({"press": [540, 100.5]})");
+    ASSERT_TRUE(press) << error;
+    EXPECT_FLOAT_EQ(press->point.y, 100.5f);
+    EXPECT_EQ(parse(R"({"key": "Escape"})")->key, engine::Key::Escape);
+    EXPECT_EQ(parse(R"({"background": 6})")->kind, ScriptStep::Kind::Background);
+    EXPECT_EQ(parse(R"({"screenshot": "a.png"})")->target, "a.png");
+    EXPECT_EQ(parse(R"({"quit": true})")->kind, ScriptStep::Kind::Quit);
+    EXPECT_DOUBLE_EQ(parse(R"({"wait": 0})")->seconds, 0);
+}
+
+TEST(ScriptSteps, RefusesStepsThatMakeNoSenseAndSaysWhy) {
+    struct Case {
+        const char* step;
+        const char* because;
+    };
+    const Case cases[] = {
+        {R"({"jump": 3})", "unknown step"},
+        {R"([1, 2])", "JSON object"},
+        {R"({"wait": -1})", "0 or more"},
+        {R"({"wait": "soon"})", "number of seconds"},
+        {R"({"wait": 1, "key": "Escape"})", "does one thing"},
+        {R"({"wait": 1, "timeout": 3})", "unknown member 'timeout'"},
+        {R"({"waitFor": "NoSuchView"})", "no view is called 'NoSuchView'"},
+        {R"({"waitFor": 7})", "view name"},
+        {R"({"waitFor": "HomeView", "timeout": "long"})", "timeout wants"},
+        {R"({"tap": "ExitAffirmView"})", "View.field"},
+        {R"({"tap": ".btnOk"})", "View.field"},
+        {R"({"tap": "Nowhere.btnOk"})", "no view is called 'Nowhere'"},
+        {R"({"press": [1]})", "[x, y]"},
+        {R"({"release": ["a", 2]})", "[x, y]"},
+        {R"({"key": "Hyper"})", "unknown key 'Hyper'"},
+        {R"({"screenshot": ""})", "file name"},
+        {R"({"quit": false})", "quit wants true"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptStep::Parse(nlohmann::json::parse(c.step), error)) << c.step;
+        EXPECT_THAT(error, HasSubstr(c.because)) << c.step;
+    }
+}
+
+TEST(ScriptFiles, AScriptIsAnArrayOfStepsAndItsFaultsHaveTheirExitCodes) {
+    const auto good = ScriptedSession::Parse(R"([{"wait": 1}, {"quit": true}])");
+    ASSERT_TRUE(good.session) << good.error;
+    EXPECT_EQ(good.session->Steps().size(), 2u);
+    EXPECT_FALSE(good.session->TakesScreenshots());
+
+    const auto notJson = ScriptedSession::Parse(R"([{"wait": 1},)");
+    EXPECT_FALSE(notJson.session);
+    EXPECT_EQ(notJson.exitCode, ScriptedSession::kExitUnreadable);
+    EXPECT_EQ(ScriptedSession::Parse(R"({"wait": 1})").exitCode, ScriptedSession::kExitUnreadable);
+    EXPECT_EQ(ScriptedSession::Load("/nonexistent/script.json").exitCode, ScriptedSession::kExitUnreadable);
+
+    const auto badStep = ScriptedSession::Parse(R"([{"wait": 1}, {"tap": "HomeView"}])");
+    EXPECT_FALSE(badStep.session);
+    EXPECT_EQ(badStep.exitCode, ScriptedSession::kExitStepFailed);
+    EXPECT_THAT(badStep.error, HasSubstr(R"(step 2 {"tap":"HomeView"})"));
+}
+
+// --- playing them on the game -------------------------------------------------------------------------
+
+class ScriptOnTheGame : public testing_support::ShellTest {
+  protected:
+    ScriptedSession Play(const char* script) {
+        auto loaded = ScriptedSession::Parse(script);
+        EXPECT_TRUE(loaded.session) << loaded.error;
+        ScriptedSession session = std::move(*loaded.session);
+        session.Start(Eng(), nullptr);
+        Eng().StepUntil([&] { return session.Finished(); }, 60);
+        return session;
+    }
+};
+
+TEST_F(ScriptOnTheGame, PointsCountFromTheTopLeftOfTheLayout) {
+    const ScriptedSession session = Play(R"([{"press": [100, 200]}])");
+    ASSERT_FALSE(session.Failed()) << session.Failure();
+    EXPECT_FLOAT_EQ(Eng().GetInput().PointerPosition().x, 100);
+    EXPECT_FLOAT_EQ(Eng().GetInput().PointerPosition().y, 1920 - 200);
+    EXPECT_TRUE(Eng().GetInput().PointerHeld());
+}
+
+TEST_F(ScriptOnTheGame, BackgroundStepsGoThroughThePauseHandler) {
+    Data().SetHasFinishTutorial(true);
+    const ScriptedSession session = Play(R"([{"waitFor": "HomeView"}, {"background": 6}])");
+    ASSERT_FALSE(session.Failed()) << session.Failure();
+    EXPECT_THAT(Sdk().calls, testing::ElementsAre("Init", "OnPause", "OnResume"));
+    EXPECT_EQ(Ads().shows.size(), 1u) << "six seconds away earn the resume interstitial";
+}
+
+TEST_F(ScriptOnTheGame, AFailedStepEndsTheSessionNamingTheStepAndTheReason) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {R"([{"waitFor": "HomeView", "timeout": 0.5}])",
+         R"(step 1 {"timeout":0.5,"waitFor":"HomeView"}: timed out after 0.5 s; the view on top is none)"},
+        {R"([{"wait": 0.1}, {"tap": "HomeView.startBtn"}])",
+         "step 2 {\"tap\":\"HomeView.startBtn\"}: the view HomeView has not been shown yet"},
+        {R"([{"waitFor": "LaunchGuideView"}, {"tap": "LaunchGuideView.nothing"}])",
+         "LaunchGuideView has no field 'nothing'"},
+        {R"([{"waitFor": "LaunchGuideView"}, {"screenshot": "x.png"}])", "no frames are drawn in this run"},
+    };
+    for (const Case& c : cases) {
+        RestartRun();
+        const ScriptedSession session = Play(c.script);
+        EXPECT_TRUE(session.Failed()) << c.script;
+        EXPECT_THAT(session.Failure(), HasSubstr(c.failure));
+    }
+}
+
+TEST_F(ScriptOnTheGame, TappingAButtonThatCannotBePressedIsAFailedStep) {
+    Data().SetHasFinishTutorial(true);
+    ASSERT_TRUE(RunLaunch() && StepUntilTop("HomeView"));
+    engine::Node* home = UIManager::Instance().FindSingleUI(UIType::HomeView());
+    auto* start = home->GetComponentInChildren<engine::Button>();
+    ASSERT_NE(start, nullptr);
+
+    start->SetInteractable(false);
+    EXPECT_THAT(Play(R"([{"tap": "HomeView.startBtn"}])").Failure(), HasSubstr("is not interactable"));
+    start->SetInteractable(true);
+    // Under the exit dialog the start button is covered by the dialog's mask.
+    EXPECT_THAT(Play(R"([{"key": "Escape"}, {"tap": "HomeView.startBtn"}])").Failure(),
+                HasSubstr("is covered"));
+    home->SetActive(false);
+    EXPECT_THAT(Play(R"([{"tap": "HomeView.startBtn"}])").Failure(), HasSubstr("is hidden"));
+}
+
+// --- through the real program -------------------------------------------------------------------------
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
+    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) +
+                                "/zentrapix --headless --fixed-dt --data-dir " + dataDir + " --script " +
+                                ZENTRAPIX_SOURCE_DIR + "/tests/fixtures/scripts/" + script + " 2>&1";
+    ProgramRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string SavedSettings(const testing_support::TempDir& data) {
+    std::ifstream file(data.File("PlayerPrefs.json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ScriptedGame, AFirstRunPlaysIntoAGameAndTheNextOneQuitsFromHome) {
+    testing_support::TempDir data;
+    const ProgramRun first = RunScript("first_run_into_game.json", data.Str());
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    // The quit step saved the player data: the next run is a later run.
+    const std::string saved = SavedSettings(data);
+    EXPECT_THAT(saved, HasSubstr(standins::GameData::kHasFinishTutorialKey));
+    EXPECT_THAT(saved, HasSubstr(standins::GameData::kStartAppCntKey));
+
+    const ProgramRun second = RunScript("exit_from_home.json", data.Str());
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("Analytics event Button_Click Page=ExitAffirmView source=BtnOk"));
+    EXPECT_THAT(second.output, testing::Not(HasSubstr("timed out"))) << "OK quits at once";
+}
+
+TEST(ScriptedGame, AFailingStepExitsWithThreeAndABrokenScriptWithTwo) {
+    testing_support::TempDir data;
+    const ProgramRun failing = RunScript("tap_before_shown.json", data.Str());
+    EXPECT_EQ(failing.exitCode, 3) << failing.output;
+    EXPECT_THAT(failing.output, HasSubstr("step 1 {\"waitFor\":\"HomeView\"}: timed out after 30 s"));
+
+    const ProgramRun unknown = RunScript("unknown_step.json", data.Str());
+    EXPECT_EQ(unknown.exitCode, 3) << unknown.output;
+    EXPECT_THAT(unknown.output, HasSubstr("step 2 {\"jump\":3}: unknown step"));
+    EXPECT_THAT(unknown.output, testing::Not(HasSubstr("Scene 'GameLauncher' loaded"))) << "nothing started";
+
+    const ProgramRun broken = RunScript("not_json.json", data.Str());
+    EXPECT_EQ(broken.exitCode, 2) << broken.output;
+    EXPECT_THAT(broken.output, HasSubstr("not valid JSON"));
+    EXPECT_THAT(broken.output, testing::Not(HasSubstr("Scene 'GameLauncher' loaded")));
+}
+
+}  // namespace
