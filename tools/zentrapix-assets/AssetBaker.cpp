@@ -8,6 +8,7 @@
 #include "tools/zentrapix-assets/AssetFiles.h"
 #include "tools/zentrapix-assets/GameConfigTextFormat.h"
 #include "tools/zentrapix-assets/LangTableCodec.h"
+#include "tools/zentrapix-assets/PictureBaker.h"
 #include "tools/zentrapix-assets/SoundBaker.h"
 #include "tools/zentrapix-assets/TemplateFiles.h"
 
@@ -40,6 +41,7 @@ std::vector<BakeStep> AssetBaker::DefaultSteps() {
         {"text table", BakeTextTable},
         {"game configuration", BakeGameConfig},
         {"sounds", SoundBaker::Bake},
+        {"pictures", PictureBaker::Bake},
         {"templates", TemplateFiles::Bake},
     };
 }
