@@ -13,11 +13,11 @@ using zentrapix::CommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    const auto cl =
-        CommandLine::Parse({"--data-dir", "/tmp/d", "--settings", "s.json", "--window", "720x1280",
-                            "--device", "notch80", "--headless", "--frames", "12", "--seconds", "2.5",
-                            "--fixed-dt", "--seed", "7", "--screenshot", "o.png", "--autoplay"},
-                           error);
+    const auto cl = CommandLine::Parse(
+        {"--data-dir", "/tmp/d",     "--settings",   "s.json", "--window",   "720x1280", "--device",
+         "notch80",    "--headless", "--frames",     "12",     "--seconds",  "2.5",      "--fixed-dt",
+         "--seed",     "7",          "--screenshot", "o.png",  "--autoplay", "--script", "play.json"},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->dataDir, "/tmp/d");
     EXPECT_EQ(cl->settingsFile, "s.json");
@@ -29,13 +29,14 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_DOUBLE_EQ(*cl->seconds, 2.5);
     EXPECT_EQ(cl->seed, 7u);
     EXPECT_EQ(cl->screenshot, "o.png");
+    EXPECT_EQ(cl->script, "play.json");
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLineErrors) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--frames"},        {"--frames", "ten"},
-        {"--frames", "-3"},    {"--window", "540"}, {"--window", "0x960"},
-        {"--seconds", "soon"}, {"--seed", "1.5"},   {"stray"},
+        {"--bogus"},         {"--frames"},          {"--frames", "ten"},   {"--frames", "-3"},
+        {"--window", "540"}, {"--window", "0x960"}, {"--seconds", "soon"}, {"--seed", "1.5"},
+        {"stray"},           {"--script"},
     };
     for (const auto& args : bad) {
         std::string error;
