@@ -38,7 +38,8 @@ void GameLaunch::Start() {
 
 engine::Routine GameLaunch::Launch() {
     engine::Engine& engine = engine::Engine::Instance();
-    AppServices& services = AppServices::Instance();
+    // Looked up at each use: nothing held across a wait.
+    const auto services = []() -> AppServices& { return AppServices::Instance(); };
 
     // 0. One touch at a time (the engine's input has a single pointer), 30 frames a second.
     engine.GetTime().setTargetFrameRate(kTargetFrameRate);
@@ -48,7 +49,7 @@ engine::Routine GameLaunch::Launch() {
     // 1. The game configuration, then the texts.
     SetProgress("游戏初始化", 5);
     m_ConfigAndTextsLoaded = false;
-    services.velmorConfig->Init([self = engine::Handle<GameLaunch>(this)] {
+    services().velmorConfig->Init([self = engine::Handle<GameLaunch>(this)] {
         AppServices::Instance().langProxy->Init([self] {
             if (self)
                 self->m_ConfigAndTextsLoaded = true;
@@ -58,23 +59,23 @@ engine::Routine GameLaunch::Launch() {
 
     // 2. Analytics and ads.
     SetProgress("游戏SDK", 7);
-    services.thirdSDK->Init();
-    services.adTool->Init();
+    services().thirdSDK->Init();
+    services().adTool->Init();
     co_await LocalGlobalSetting::Wait1FPS;
 
     // 3. A first ad set, then the remote configuration (its routine ends on failure too).
-    services.adTool->RequestDefault("GameLaunch");
+    services().adTool->RequestDefault("GameLaunch");
     SetProgress("获取远程配置", 8);
-    engine::Routine remoteConfig = services.numberHelper->RequestRemoteConfig({});
+    engine::Routine remoteConfig = services().numberHelper->RequestRemoteConfig({});
     co_await std::move(remoteConfig);
 
     // 4. The save file.
     SetProgress("初始化本地存档", 10);
-    services.prefsManager->Initialize(false, std::nullopt);
+    services().prefsManager->Initialize(false, std::nullopt);
     co_await LocalGlobalSetting::Wait1FPS;
 
     // 5. The player data.
-    services.gameData->Init();
+    services().gameData->Init();
     co_await LocalGlobalSetting::Wait1FPS;
 
     // 6. The view loader, the context stack and the event manager, in this order; the sound and
@@ -89,10 +90,10 @@ engine::Routine GameLaunch::Launch() {
 
     // 7. The skin index before the game-data manager.
     SetProgress("初始化2048游戏模块", 80);
-    services.configeManager->Initialize();
-    services.gameDataManager->Initialize();
-    if (services.gameDataManager->m_ProcessOpen() == 0)
-        services.gameDataManager->GAOpen();
+    services().configeManager->Initialize();
+    services().gameDataManager->Initialize();
+    if (services().gameDataManager->m_ProcessOpen() == 0)
+        services().gameDataManager->GAOpen();
     co_await LocalGlobalSetting::Wait1FPS;
 
     // 8. A moment on the full bar.

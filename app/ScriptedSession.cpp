@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/LocalGlobalSetting.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/templates/TemplateBindings.h"
@@ -33,7 +34,8 @@ double RealNow() {
 // The engine's input counts from the bottom left of its screen.
 engine::Vec2 ToScreen(engine::Vec2 layoutPoint) {
     const engine::Vec2 screen = Eng().Ui().ScreenSize();
-    return {layoutPoint.x * screen.x / 1080.0f, (1920.0f - layoutPoint.y) * screen.y / 1920.0f};
+    constexpr float kWidth = LocalGlobalSetting::SCENE_WIDTH, kHeight = LocalGlobalSetting::SCENE_HEIGHT;
+    return {layoutPoint.x * screen.x / kWidth, (kHeight - layoutPoint.y) * screen.y / kHeight};
 }
 
 std::string Seconds(double seconds) {
