@@ -44,7 +44,7 @@ std::vector<NamedShape> Shapes() {
         {"outline", box.Outline(3)},
         {"shrunk", box.Grown(-12)},
         {"rotated", box.Rotated(33, {80, 80})},
-        {"scaled", Shape::Ellipse({80, 80}, {40, 12}).Scaled(1.8f, {80, 80})},
+        {"rotated ellipse", Shape::Ellipse({80, 80}, {70, 12}).Rotated(-20, {80, 80})},
     };
 }
 
@@ -70,6 +70,15 @@ TEST(PictureShapeTest, EdgesAreAntiAliasedAndDistancesSigned) {
     const Shape disc = Shape::Circle({80, 80}, 40);
     EXPECT_FLOAT_EQ(disc.Distance({80, 80}), -40);
     EXPECT_FLOAT_EQ(disc.Distance({80, 20}), 20);
+    // An eccentric ellipse measures true distances, not scaled ones, so its glows and edges keep their width.
+    const Shape ellipse = Shape::Ellipse({0, 0}, {100, 20});
+    EXPECT_NEAR(ellipse.Distance({150, 0}), 50, 1e-3);
+    EXPECT_NEAR(ellipse.Distance({0, -50}), 30, 1e-3);
+    EXPECT_NEAR(ellipse.Distance({0, 0}), -20, 1e-3);
+    EXPECT_NEAR(ellipse.Distance({-90, 0}), -7.9057f,
+                1e-2);  // inside near the end: the side is nearer than the tip
+    EXPECT_NEAR(ellipse.Distance({130, 40}), 48.1692f, 1e-2);
+    EXPECT_NEAR(ellipse.Distance({60, 16}), 0, 1e-3);  // on the edge
     const Coverage coverage = Coverage::Of(disc, kSize, kSize);
     EXPECT_EQ(coverage.At(80, 80), 1);
     EXPECT_EQ(coverage.At(5, 5), 0);

@@ -102,34 +102,6 @@ float Coverage::Sample(int x, int y) const {
     return (x < 0 || y < 0 || x >= m_Width || y >= m_Height) ? 0.f : At(x, y);
 }
 
-Coverage& Coverage::Clip(const Coverage& other) {
-    for (size_t i = 0; i < m_Values.size(); ++i)
-        m_Values[i] *= other.m_Values[i];
-    const Region& o = other.m_Region;
-    m_Region = Clamped({std::max(m_Region.left, o.left), std::max(m_Region.top, o.top),
-                        std::min(m_Region.right, o.right), std::min(m_Region.bottom, o.bottom)});
-    return *this;
-}
-
-Coverage& Coverage::Cut(const Coverage& other) {
-    for (size_t i = 0; i < m_Values.size(); ++i)
-        m_Values[i] *= 1.f - other.m_Values[i];
-    return *this;
-}
-
-Coverage& Coverage::Add(const Coverage& other) {
-    for (size_t i = 0; i < m_Values.size(); ++i)
-        m_Values[i] += other.m_Values[i] * (1.f - m_Values[i]);
-    m_Region = Joined(m_Region, other.m_Region);
-    return *this;
-}
-
-Coverage& Coverage::Fade(float factor) {
-    for (float& v : m_Values)
-        v *= factor;
-    return *this;
-}
-
 Coverage Coverage::Dilated(float radius) const {
     Coverage out(m_Width, m_Height);
     if (m_Region.Empty())

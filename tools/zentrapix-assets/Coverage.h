@@ -33,14 +33,6 @@ class Coverage {
     // Zero outside the picture.
     float Sample(int x, int y) const;
 
-    // Keeps only what both cover.
-    Coverage& Clip(const Coverage& other);
-    // Removes what `other` covers.
-    Coverage& Cut(const Coverage& other);
-    // Adds what `other` covers.
-    Coverage& Add(const Coverage& other);
-    Coverage& Fade(float factor);
-
     // Grown by `radius` pixels in every direction with a round, anti-aliased rim (text outlines).
     Coverage Dilated(float radius) const;
     // Softened like a Gaussian blur whose standard deviation is about `radius` pixels.

@@ -100,12 +100,6 @@ void PictureCanvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color co
     Fill(Cover(shape.Moved(offset)).Blurred(blur), Paint::Solid(color));
 }
 
-void PictureCanvas::Draw(const PictureCanvas& picture, int left, int top, float opacity) {
-    for (int y = std::max(0, top); y < std::min(m_Height, top + picture.Height()); ++y)
-        for (int x = std::max(0, left); x < std::min(m_Width, left + picture.Width()); ++x)
-            Blend(x, y, picture.At(x - left, y - top), opacity);
-}
-
 Color PictureCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
         return Color::Clear();

@@ -24,9 +24,6 @@ class PictureCanvas {
     void Fill(const Coverage& coverage, const Paint& paint, float opacity = 1);
     // A soft shadow (or, with no offset, a glow) of a shape: the shape moved and blurred.
     void Shadow(const Shape& shape, engine::Vec2 offset, float blur, engine::Color color);
-    // Composites another picture with its top-left corner at (x, y).
-    void Draw(const PictureCanvas& picture, int x, int y, float opacity = 1);
-
     // Straight colour of a pixel (transparent outside).
     engine::Color Pixel(int x, int y) const;
     // Coverage of a new mask of this canvas's size (what the recipes build shapes into).

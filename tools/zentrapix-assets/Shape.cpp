@@ -74,19 +74,31 @@ Shape Shape::Circle(Vec2 centre, float radius) {
 Shape Shape::Ellipse(Vec2 centre, Vec2 radii) {
     if (radii.x == radii.y)
         return Circle(centre, radii.x);
-    // Near the edge, where anti-aliasing reads it, the first-order distance (the implicit function
-    // over its gradient) is close to exact. Further out the scaled circle distance takes over: it can
-    // only understate, which is what lets a scan skip whole tiles of the picture.
-    const float shortest = std::min(radii.x, radii.y);
+    // The nearest point of the edge by a few fixed-point steps along the ellipse's evolute (a
+    // trigonometry-free iteration that converges from anywhere, inside or out); the distance to it is
+    // then exact to well under a hundredth of a pixel.
+    const double a = radii.x, b = radii.y;
     return Shape(
         [=](Vec2 p) {
-            const Vec2 q = p - centre;
-            const float k0 = Vec2(q.x / radii.x, q.y / radii.y).Length();
-            const float bound = (k0 - 1) * shortest;
-            if (std::abs(bound) >= 4)
-                return bound;
-            const float k1 = Vec2(q.x / (radii.x * radii.x), q.y / (radii.y * radii.y)).Length();
-            return k1 > 0 ? k0 * (k0 - 1) / k1 : -shortest;
+            const double px = std::abs(static_cast<double>(p.x - centre.x));
+            const double py = std::abs(static_cast<double>(p.y - centre.y));
+            double tx = std::numbers::sqrt2 / 2, ty = std::numbers::sqrt2 / 2;
+            for (int step = 0; step < 4; ++step) {
+                const double ex = (a * a - b * b) * tx * tx * tx / a;
+                const double ey = (b * b - a * a) * ty * ty * ty / b;
+                const double rx = a * tx - ex, ry = b * ty - ey;
+                const double qx = px - ex, qy = py - ey;
+                const double r = std::hypot(rx, ry), q = std::hypot(qx, qy);
+                if (q <= 0)
+                    break;
+                tx = std::clamp((qx * r / q + ex) / a, 0.0, 1.0);
+                ty = std::clamp((qy * r / q + ey) / b, 0.0, 1.0);
+                const double t = std::hypot(tx, ty);
+                tx /= t, ty /= t;
+            }
+            const double distance = std::hypot(px - a * tx, py - b * ty);
+            const bool inside = (px * px) / (a * a) + (py * py) / (b * b) < 1;
+            return static_cast<float>(inside ? -distance : distance);
         },
         {centre.x - radii.x, centre.y - radii.y, centre.x + radii.x, centre.y + radii.y});
 }
@@ -211,13 +223,6 @@ Shape Shape::Rotated(float degrees, Vec2 pivot) const {
         corners.push_back(pivot + Turned(corner - pivot, radians));
     return Shape([a = m_Field, radians, pivot](Vec2 p) { return (*a)(pivot + Turned(p - pivot, -radians)); },
                  BoundsOf(corners));
-}
-
-Shape Shape::Scaled(float factor, Vec2 pivot) const {
-    const auto scale = [=](float v, float origin) { return origin + (v - origin) * factor; };
-    return Shape([a = m_Field, factor, pivot](Vec2 p) { return (*a)(pivot + (p - pivot) / factor) * factor; },
-                 {scale(m_Bounds.left, pivot.x), scale(m_Bounds.top, pivot.y), scale(m_Bounds.right, pivot.x),
-                  scale(m_Bounds.bottom, pivot.y)});
 }
 
 }  // namespace zentrapix

@@ -59,7 +59,6 @@ class Shape {
     Shape Moved(engine::Vec2 offset) const;
     // Turns clockwise on screen (y is down) about `pivot`.
     Shape Rotated(float degrees, engine::Vec2 pivot) const;
-    Shape Scaled(float factor, engine::Vec2 pivot) const;
 
   private:
     std::shared_ptr<const Field> m_Field;

@@ -81,26 +81,6 @@ TextStamp TextStamp::Fit(engine::Font& font, std::string_view utf8, int maxSize,
     return best;
 }
 
-TextStamp TextStamp::Squeezed(float factor) const {
-    factor = std::clamp(factor, 0.05f, 1.f);
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Width()) * factor)));
-    const float step = static_cast<float>(Width()) / static_cast<float>(width);
-    Coverage out(width, Height());
-    for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < width; ++x) {
-            // Average of the source over [from, to), whole pixels and the partial ones at both ends.
-            const float from = static_cast<float>(x) * step, to = from + step;
-            float sum = 0;
-            for (int sx = static_cast<int>(from); sx < Width() && static_cast<float>(sx) < to; ++sx) {
-                const float overlap =
-                    std::min(to, static_cast<float>(sx + 1)) - std::max(from, static_cast<float>(sx));
-                sum += m_Ink.At(sx, y) * overlap;
-            }
-            out.Set(x, y, sum / step);
-        }
-    return TextStamp(std::move(out));
-}
-
 Coverage TextStamp::Placed(int width, int height, engine::Vec2 centre) const {
     Coverage out(width, height);
     const int left = static_cast<int>(std::lround(centre.x - static_cast<float>(Width()) / 2));

@@ -25,8 +25,6 @@ class TextStamp {
     int Height() const { return m_Ink.Height(); }
     const Coverage& Ink() const { return m_Ink; }
 
-    // Narrower by `factor` (0..1], resampled by area so the strokes stay smooth.
-    TextStamp Squeezed(float factor) const;
     // The ink as coverage of a `width` x `height` picture, centred on `centre`.
     Coverage Placed(int width, int height, engine::Vec2 centre) const;
 
