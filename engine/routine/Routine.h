@@ -68,7 +68,10 @@ struct WaitAwaiter {
 };
 }  // namespace routine_detail
 
-// A coroutine resumed by the frame loop. Create it by calling a function returning Routine, then
+// A coroutine resumed by the frame loop.
+// With GCC 12, keep awaited temporaries simple: a lambda capturing a shared_ptr inside a temporary
+// awaitable (`co_await WaitUntil{[p] {...}}`) has crashed when the frame released it. Name such
+// conditions and routines in a local before awaiting them. Create it by calling a function returning Routine, then
 // hand it to Component::StartRoutine or co_await it from another routine.
 class Routine {
   public:
