@@ -52,6 +52,8 @@ constexpr int kGoldenHeight = 480;
 // 0.75 s in: the burst is spread out but alive and the pulse is past its peak; with the fixed step
 // and the particles' fixed seed every run reaches exactly the same picture.
 constexpr int kFramesBeforeCapture = 45;
+// A pixel counts as off when a channel differs by more than this (of 255).
+constexpr int kChannelThreshold = 24;
 
 const fs::path kGoldenFile = fs::path(ZENTRAPIX_SOURCE_DIR) / "tests/fixtures/gallery/gallery-270x480.png";
 // Where a failed comparison or an update leaves what it saw, next to the build's other outputs.
@@ -261,15 +263,17 @@ TEST_F(GalleryTest, DrawsTheGoldenPicture) {
     ASSERT_EQ(golden->width, kGoldenWidth);
     ASSERT_EQ(golden->height, kGoldenHeight);
 
-    const Difference difference = Compare(actual, *golden, 24);
-    const bool matches = difference.meanAbsolute < 2.0 && difference.shareOff < 0.01;
+    // Loose enough for edges that shift by a subpixel, tight enough that one fill bar a quarter off
+    // (some 70 of the 129,600 pixels) fails.
+    const Difference difference = Compare(actual, *golden, kChannelThreshold);
+    const bool matches = difference.meanAbsolute < 1.0 && difference.shareOff < 0.0005;
     if (!matches) {
         SavePng(actual, kActualFile, error);
         renderer->SaveScreenshot(kFullFrameFile.string(), error);
     }
     EXPECT_TRUE(matches) << "mean absolute difference " << difference.meanAbsolute << ", "
-                         << difference.shareOff * 100 << "% of pixels off by more than 24; this run drew "
-                         << kActualFile;
+                         << difference.shareOff * 100 << "% of pixels off by more than " << kChannelThreshold
+                         << "; this run drew " << kActualFile;
 }
 
 }  // namespace
