@@ -45,6 +45,7 @@ std::string CommandLine::Usage() {
            "                      steps: wait, waitFor (+ timeout), tap, press, release, key, background,\n"
            "                      screenshot, quit; exit code 2 for an unreadable script, 3 for a failed "
            "step\n"
+           "  --scene NAME        start in scene NAME instead of the launch (Gallery: every widget)\n"
            "  --help              show this help\n";
 }
 
@@ -83,6 +84,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
         } else if (arg == "--script") {
             if (!value(cl.script))
+                return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(cl.scene))
                 return std::nullopt;
         } else if (arg == "--window") {
             if (!value(v))

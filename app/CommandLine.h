@@ -23,6 +23,8 @@ struct CommandLine {
     bool autoplay = false;
     // A scripted session to play (see app/ScriptStep.h).
     std::string script;
+    // Starts in this scene instead of the launch ("Gallery" shows every widget).
+    std::string scene;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt and sets `error` to a one-line message.

@@ -78,7 +78,11 @@ int RunGame(const CommandLine& options) {
     if ((window || drawsHeadless) && !renderer) return 1;
     if (renderer) engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
 
-    SetUpGame(engine);
+    SetUpGame(engine, options.scene);
+    if (!options.scene.empty() && !engine.Scenes().Exists(options.scene)) {
+        std::fprintf(stderr, "zentrapix: unknown scene '%s'\n", options.scene.c_str());
+        return 2;
+    }
     if (session) {
         ScriptedSession::Screenshotter screenshot;
         if (renderer)

@@ -25,13 +25,13 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     return registry;
 }
 
-void SetUpGame(engine::Engine& engine) {
+void SetUpGame(engine::Engine& engine, const std::string& firstScene) {
     engine::RegisterTemplateLoader(engine.GetResources(), MakeComponentRegistry(engine));
     engine::InstallTemplateSceneSource(engine.Scenes());
     ViewAnalytics::SetSink([](const std::string& event, AnalyticsParams params) {
         AppServices::Instance().analyticsTool->EventBuild(event, std::move(params));
     });
-    engine.Scenes().LoadScene(LocalGlobalSetting::SCENE_LAUNCHER);
+    engine.Scenes().LoadScene(firstScene.empty() ? std::string(LocalGlobalSetting::SCENE_LAUNCHER) : firstScene);
 }
 
 }  // namespace zentrapix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class ComponentRegistry;
@@ -16,6 +17,6 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
 // Readies an engine for the game: templates load through the registry, scenes come from the
 // templates under "Scenes/", the view layer's analytics go to the analytics facade, and the first
 // scene, "GameLauncher", is loaded at the end of the next frame.
-void SetUpGame(engine::Engine& engine);
+void SetUpGame(engine::Engine& engine, const std::string& firstScene = "");
 
 }  // namespace zentrapix

@@ -57,6 +57,8 @@ TEST(GameProgram, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(RunZentrapix("--help"), 0);
     EXPECT_EQ(RunZentrapix("--headless --fixed-dt --frames 30 --data-dir " + data.Str()), 0);
     EXPECT_EQ(RunZentrapix("--nonsense"), 2);
+    EXPECT_EQ(RunZentrapix("--headless --fixed-dt --frames 5 --scene Gallery --data-dir " + data.Str()), 0);
+    EXPECT_EQ(RunZentrapix("--headless --fixed-dt --frames 5 --scene Atlantis --data-dir " + data.Str()), 2);
     EXPECT_EQ(RunZentrapix("--headless --frames 1 --device nokia3310 --data-dir " + data.Str()), 2);
     // Without a display the windowed game explains how to play headless and fails.
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ZENTRAPIX_BINARY_DIR) +
