@@ -27,16 +27,9 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 Rect ScreenBounds(const Node& node, const Affine2D& worldToScreen) {
     const Rect r = node.LocalRect();
     const Affine2D m = worldToScreen * node.LocalToWorld();
-    const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
-                       m.Apply({r.x + r.width, r.y + r.height})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& v : p) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return RectTransformUtility::Bounds({m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
+                                         m.Apply({r.x, r.y + r.height}),
+                                         m.Apply({r.x + r.width, r.y + r.height})});
 }
 }  // namespace
 

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-namespace {
-Rect Bounds(const std::array<Vec2, 4>& p) {
+Rect RectTransformUtility::Bounds(const std::array<Vec2, 4>& p) {
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& v : p) {
         x0 = std::min(x0, v.x);
@@ -18,6 +17,7 @@ Rect Bounds(const std::array<Vec2, 4>& p) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
 std::array<Vec2, 4> Corners(const Rect& r, const Affine2D& m) {
     return {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
             m.Apply({r.x + r.width, r.y})};

@@ -13,6 +13,8 @@ class RectTransformUtility {
   public:
     // Corners of the node's rectangle in world space: bottom left, top left, top right, bottom right.
     static std::array<Vec2, 4> WorldCorners(const Node& node);
+    // The axis-aligned box around four corners.
+    static Rect Bounds(const std::array<Vec2, 4>& corners);
     // The axis-aligned bounds of those corners.
     static Rect WorldRect(const Node& node);
     // World space of the node's canvas to screen units.
