@@ -6,9 +6,9 @@
 #include <optional>
 #include <thread>
 
+#include "app/BuildSettings.h"
 #include "app/GameSetup.h"
 #include "app/ScriptedSession.h"
-
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformWindow.h"
@@ -24,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 std::string ResourceFolder() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "assets-baked";
+    if (n <= 0)
+        return "assets-baked";
     std::string exe(path, static_cast<size_t>(n));
     return exe.substr(0, exe.find_last_of('/')) + "/assets-baked";
 }
@@ -56,6 +57,8 @@ int RunGame(const CommandLine& options) {
     config.fixedStep = options.fixedDt || options.headless;
     config.headless = options.headless;
     engine::Engine engine(config);
+    BuildSettings::Install(
+        BuildSettings::Load(config.resourceDir + "/Settings/build.json", options.settingsFile));
     engine::Application::InstallSignalHandlers();
 
     if (!options.devicePreset.empty() && !engine.GetDevice().SelectPreset(options.devicePreset)) {
@@ -66,17 +69,23 @@ int RunGame(const CommandLine& options) {
 
     std::unique_ptr<engine::PlatformWindow> window;
     if (!options.headless) {
-        window = std::make_unique<engine::PlatformWindow>(engine, options.windowWidth, options.windowHeight, "Zentrapix");
-        if (!window->IsOpen()) return 1;
+        window = std::make_unique<engine::PlatformWindow>(engine, options.windowWidth, options.windowHeight,
+                                                          "Zentrapix");
+        if (!window->IsOpen())
+            return 1;
         engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
     }
     // A window always draws; a headless run draws only when it has to write a screenshot.
     const bool drawsHeadless = !options.screenshot.empty() || (session && session->TakesScreenshots());
     std::unique_ptr<engine::Renderer> renderer;
-    if (window) renderer = engine::Renderer::CreateForWindow(window->Handle());
-    else if (drawsHeadless) renderer = engine::Renderer::CreateHeadless();
-    if ((window || drawsHeadless) && !renderer) return 1;
-    if (renderer) engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
+    if (window)
+        renderer = engine::Renderer::CreateForWindow(window->Handle());
+    else if (drawsHeadless)
+        renderer = engine::Renderer::CreateHeadless();
+    if ((window || drawsHeadless) && !renderer)
+        return 1;
+    if (renderer)
+        engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
 
     SetUpGame(engine, options.scene);
     if (!options.scene.empty() && !engine.Scenes().Exists(options.scene)) {
@@ -99,19 +108,23 @@ int RunGame(const CommandLine& options) {
     long frame = 0;
     int exitCode = 0;
     while (!engine.App().QuitRequested()) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && time.time() >= *options.seconds - 1e-9) break;
+        if (options.frames && frame >= *options.frames)
+            break;
+        if (options.seconds && time.time() >= *options.seconds - 1e-9)
+            break;
         const auto now = Clock::now();
         engine.Step(std::chrono::duration<double>(now - last).count());
         last = now;
         ++frame;
         if (session && session->Failed()) {
-            std::fprintf(stderr, "zentrapix: script %s: %s\n", options.script.c_str(), session->Failure().c_str());
+            std::fprintf(stderr, "zentrapix: script %s: %s\n", options.script.c_str(),
+                         session->Failure().c_str());
             exitCode = ScriptedSession::kExitStepFailed;
             break;
         }
         // A headless session ends with its steps, as a window close would end it.
-        if (session && session->Finished() && options.headless) engine.App().Quit();
+        if (session && session->Finished() && options.headless)
+            engine.App().Quit();
         if (paced) {
             const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, time.targetFrameRate()));
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
@@ -122,9 +135,10 @@ int RunGame(const CommandLine& options) {
         if (renderer->SaveScreenshot(options.screenshot, error)) {
             engine::Log::Info("Screenshot written to " + options.screenshot);
         } else {
-            std::fprintf(stderr, "zentrapix: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
-                         error.c_str());
-            if (exitCode == 0) exitCode = 1;
+            std::fprintf(stderr, "zentrapix: cannot write the screenshot %s: %s\n",
+                         options.screenshot.c_str(), error.c_str());
+            if (exitCode == 0)
+                exitCode = 1;
         }
     }
     engine.SetRenderer(nullptr);

@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "app/AppServices.h"
+#include "app/BuildSettings.h"
 #include "app/GameLaunch.h"
 #include "app/GameSetup.h"
 #include "app/standins/AdTool.h"
 #include "app/standins/AnalyticsTool.h"
 #include "app/standins/BattleManager.h"
+#include "app/standins/BlockManager.h"
+#include "app/standins/ConfigeManager.h"
 #include "app/standins/GameData.h"
+#include "app/standins/GameDataManager.h"
 #include "app/standins/GameManager.h"
+#include "app/standins/LangProxy.h"
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
+#include "app/standins/PrefsManager.h"
 #include "app/standins/SpriteManager.h"
 #include "app/standins/ThirdSDK.h"
+#include "app/standins/VelmorConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
@@ -30,7 +37,8 @@
 namespace testing_support {
 
 // The real game set up on a headless engine at a fixed step, reading the build's baked assets, with
-// the app-lifetime singletons fresh for every test and the stand-in services within reach.
+// the app-lifetime singletons fresh for every test. The shell is tested on its own: every service
+// slot holds its recording stand-in, whatever the game's default is.
 class ShellTest : public EngineTest {
   protected:
     ShellTest() { SetUpRun(); }
@@ -115,10 +123,30 @@ class ShellTest : public EngineTest {
 
     void SetUpRun() {
         ResetSingletons();
+        InstallStandIns(Services());
         Eng().GetResources().SetRoot(std::string(ZENTRAPIX_BINARY_DIR) + "/assets-baked");
         zentrapix::SetUpGame(Eng());
     }
+    static void InstallStandIns(zentrapix::AppServices& s) {
+        namespace si = zentrapix::standins;
+        s.velmorConfig = std::make_unique<si::VelmorConfig>();
+        s.langProxy = std::make_unique<si::LangProxy>();
+        s.thirdSDK = std::make_unique<si::ThirdSDK>();
+        s.adTool = std::make_unique<si::AdTool>();
+        s.numberHelper = std::make_unique<si::NumberHelper>();
+        s.numberConfig = std::make_unique<si::NumberConfig>();
+        s.prefsManager = std::make_unique<si::PrefsManager>();
+        s.gameData = std::make_unique<si::GameData>();
+        s.configeManager = std::make_unique<si::ConfigeManager>();
+        s.gameDataManager = std::make_unique<si::GameDataManager>();
+        s.gameManager = std::make_unique<si::GameManager>();
+        s.battleManager = std::make_unique<si::BattleManager>();
+        s.blockManager = std::make_unique<si::BlockManager>();
+        s.spriteManager = std::make_unique<si::SpriteManager>();
+        s.analyticsTool = std::make_unique<si::AnalyticsTool>();
+    }
     static void ResetSingletons() {
+        zentrapix::BuildSettings::Reset();
         zentrapix::ContextManager::Reset();
         zentrapix::UIManager::Reset();
         zentrapix::EventManager::Reset();
