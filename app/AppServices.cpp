@@ -5,16 +5,16 @@
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
 #include "app/standins/ConfigeManager.h"
-#include "app/standins/GameData.h"
 #include "app/standins/GameDataManager.h"
 #include "app/standins/GameManager.h"
 #include "app/standins/LangProxy.h"
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
-#include "app/standins/PrefsManager.h"
 #include "app/standins/SpriteManager.h"
 #include "app/standins/ThirdSDK.h"
 #include "app/standins/VelmorConfig.h"
+#include "data/GameData.h"
+#include "data/PrefsManager.h"
 
 namespace zentrapix {
 
@@ -25,8 +25,8 @@ AppServices::AppServices()
       adTool(std::make_unique<standins::AdTool>()),
       numberHelper(std::make_unique<standins::NumberHelper>()),
       numberConfig(std::make_unique<standins::NumberConfig>()),
-      prefsManager(std::make_unique<standins::PrefsManager>()),
-      gameData(std::make_unique<standins::GameData>()),
+      prefsManager(std::make_unique<PrefsManager>()),
+      gameData(std::make_unique<GameData>()),
       configeManager(std::make_unique<standins::ConfigeManager>()),
       gameDataManager(std::make_unique<standins::GameDataManager>()),
       gameManager(std::make_unique<standins::GameManager>()),

@@ -23,6 +23,8 @@ class IAdTool {
                            std::function<void()> onShow) = 0;
     // A full-screen ad is on screen now.
     virtual bool IsShowing() const = 0;
+    // Lets interstitials, banners and native ads be shown from now on (the first-run guide is done).
+    virtual void UnlockAd() = 0;
 };
 
 }  // namespace zentrapix

@@ -34,8 +34,10 @@ class AdTool final : public IAdTool {
             onClose();
     }
     bool IsShowing() const override { return showing; }
+    void UnlockAd() override { ++unlockAdCalls; }
 
     int initCalls = 0;
+    int unlockAdCalls = 0;
     std::vector<Request> requests;
     std::vector<Show> shows;
     // Pretend that an ad is on screen.

@@ -65,6 +65,7 @@ struct JournalAds : IAdTool {
             onClose();
     }
     bool IsShowing() const override { return false; }
+    void UnlockAd() override {}
 };
 struct JournalRemoteConfig : INumberHelper {
     Journal& j;
@@ -80,7 +81,7 @@ struct JournalRemoteConfig : INumberHelper {
         j.Note("RemoteConfig fetched");
     }
 };
-struct JournalPrefs : IPrefsManager {
+struct JournalPrefs : standins::PrefsManager {
     Journal& j;
     explicit JournalPrefs(Journal& j) : j(j) {}
     void Initialize(bool autoSave, const std::optional<std::string>& codeword) override {

@@ -11,7 +11,6 @@
 #include "ShellFixture.h"
 #include "app/ScriptStep.h"
 #include "app/ScriptedSession.h"
-#include "app/standins/GameData.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 
@@ -192,7 +191,7 @@ ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
 }
 
 std::string SavedSettings(const testing_support::TempDir& data) {
-    std::ifstream file(data.File("PlayerPrefs.json"));
+    std::ifstream file(data.File("prefsData.txt"));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -204,8 +203,8 @@ TEST(ScriptedGame, AFirstRunPlaysIntoAGameAndTheNextOneQuitsFromHome) {
     EXPECT_EQ(first.exitCode, 0) << first.output;
     // The quit step saved the player data: the next run is a later run.
     const std::string saved = SavedSettings(data);
-    EXPECT_THAT(saved, HasSubstr(standins::GameData::kHasFinishTutorialKey));
-    EXPECT_THAT(saved, HasSubstr(standins::GameData::kStartAppCntKey));
+    EXPECT_THAT(saved, HasSubstr(R"(\"hasFinishTutorial\":true)"));
+    EXPECT_THAT(saved, HasSubstr(R"(\"startAppCnt\":1)"));
 
     const ProgramRun second = RunScript("exit_from_home.json", data.Str());
     EXPECT_EQ(second.exitCode, 0) << second.output;
