@@ -1,25 +1,27 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Signal.h"
+#include "ui/velmor/eAudioId.h"
 
 namespace zentrapix {
 
-// Plays the click sound whenever the button on its node is clicked. The view loader adds one to
-// every button of a view that is not marked with ButtonAudioIgnore.
+// Plays `audioId` (once, silent while sound effects are muted) whenever the button on its node is
+// clicked while the node is shown, unless the node carries ButtonAudioIgnore. The view loader adds
+// one to every button of a view that is not marked with ButtonAudioIgnore.
 class ButtonAudio : public engine::Component {
   public:
-    static constexpr char kClickSound[] = "audio/common_audio_btn";
+    velmor::eAudioId audioId = velmor::eAudioId::common_audio_btn;
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
+    void OnClick();
+
     engine::Handle<engine::Button> m_Button;
     engine::Signal<>::ListenerId m_Listener = 0;
 };

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "ui/velmor/eAudioId.h"
+
 namespace zentrapix {
 
-// Plays one of the interface's short sounds ("audio/common_audio_btn") once, over whatever plays.
-// The one place the view layer starts a sound, so that the player's sound switch, which belongs to
-// the sound manager, can be honoured here when that manager lands. A missing clip is logged by the
-// resources and nothing plays.
+// Plays one of the interface's short sounds once, over whatever plays, through the interface sound
+// manager (made if need be, which starts the music). Silent while sound effects are muted.
+void PlayInterfaceSound(velmor::eAudioId id);
+// The same by resource path ("audio/common_audio_btn"); a path that names no interface sound plays
+// that clip, also only while sound effects are on. A missing clip is logged and nothing plays.
 void PlayInterfaceSound(const std::string& path);
 
 }  // namespace zentrapix
