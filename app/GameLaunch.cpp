@@ -8,11 +8,11 @@
 #include "app/LaunchView.h"
 #include "app/LocalGlobalSetting.h"
 #include "app/SceneMgr.h"
-#include "app/standins/AudioManager.h"
 #include "app/standins/LaunchGuideContext.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "ui/AudioManager.h"
 #include "ui/ContextManager.h"
 #include "ui/EventManager.h"
 #include "ui/UIManager.h"
@@ -84,7 +84,7 @@ engine::Routine GameLaunch::Launch() {
     UIManager::Create();
     ContextManager::Create();
     EventManager::Create();
-    standins::AudioManager::Instance();
+    AudioManager::Instance();
     SceneMgr::Instance();
     co_await LocalGlobalSetting::Wait1FPS;
 

@@ -10,6 +10,7 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
+#include "ui/AudioTemplateReaders.h"
 #include "ui/UiComponentReaders.h"
 #include "ui/ViewAnalytics.h"
 
@@ -21,6 +22,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     engine::RegisterAnimTemplateReaders(*registry, engine.GetResources());
     engine::RegisterParticleTemplateReaders(*registry);
     RegisterUiComponentReaders(*registry);
+    RegisterAudioTemplateReaders(*registry);  // after the UI readers: its ButtonAudio reads a field
     RegisterAppTemplateReaders(*registry);
     return registry;
 }

@@ -9,8 +9,8 @@
 #include "ShellFixture.h"
 #include "app/LaunchView.h"
 #include "app/SceneMgr.h"
-#include "app/standins/AudioManager.h"
 #include "engine/ui/Text.h"
+#include "ui/AudioManager.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ struct JournalSkins : IConfigeManager {
     void Initialize() override {
         // The view layer must exist by now.
         const bool framework = UIManager::Exists() && ContextManager::Exists() && EventManager::Exists() &&
-                               SceneMgr::Existing() && standins::AudioManager::Existing();
+                               SceneMgr::Existing() && AudioManager::Existing();
         j.Note(std::string("ConfigeManager.Initialize") + (framework ? "" : " WITHOUT THE VIEW LAYER"));
     }
 };
