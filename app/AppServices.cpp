@@ -4,7 +4,6 @@
 #include "app/standins/AnalyticsTool.h"
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
-#include "app/standins/ConfigeManager.h"
 #include "app/standins/GameDataManager.h"
 #include "app/standins/GameManager.h"
 #include "app/standins/LangProxy.h"
@@ -12,14 +11,15 @@
 #include "app/standins/NumberHelper.h"
 #include "app/standins/SpriteManager.h"
 #include "app/standins/ThirdSDK.h"
-#include "app/standins/VelmorConfig.h"
+#include "data/ConfigeManagerSlot.h"
 #include "data/GameData.h"
 #include "data/PrefsManager.h"
+#include "data/VelmorConfigSlot.h"
 
 namespace zentrapix {
 
 AppServices::AppServices()
-    : velmorConfig(std::make_unique<standins::VelmorConfig>()),
+    : velmorConfig(std::make_unique<VelmorConfigSlot>()),
       langProxy(std::make_unique<standins::LangProxy>()),
       thirdSDK(std::make_unique<standins::ThirdSDK>()),
       adTool(std::make_unique<standins::AdTool>()),
@@ -27,7 +27,7 @@ AppServices::AppServices()
       numberConfig(std::make_unique<standins::NumberConfig>()),
       prefsManager(std::make_unique<PrefsManager>()),
       gameData(std::make_unique<GameData>()),
-      configeManager(std::make_unique<standins::ConfigeManager>()),
+      configeManager(std::make_unique<ConfigeManagerSlot>()),
       gameDataManager(std::make_unique<standins::GameDataManager>()),
       gameManager(std::make_unique<standins::GameManager>()),
       battleManager(std::make_unique<standins::BattleManager>()),

@@ -11,6 +11,7 @@
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
+#include "ui/SkinTemplateReaders.h"
 #include "ui/UiComponentReaders.h"
 #include "ui/ViewAnalytics.h"
 
@@ -23,6 +24,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     engine::RegisterParticleTemplateReaders(*registry);
     RegisterUiComponentReaders(*registry);
     RegisterAudioTemplateReaders(*registry);  // after the UI readers: its ButtonAudio reads a field
+    RegisterSkinTemplateReaders(*registry);
     RegisterAppTemplateReaders(*registry);
     return registry;
 }
