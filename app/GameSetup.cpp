@@ -10,7 +10,9 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
+#include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
+#include "ui/CutoutTemplateReaders.h"
 #include "ui/SkinTemplateReaders.h"
 #include "ui/UiComponentReaders.h"
 #include "ui/ViewAnalytics.h"
@@ -25,6 +27,8 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterUiComponentReaders(*registry);
     RegisterAudioTemplateReaders(*registry);  // after the UI readers: its ButtonAudio reads a field
     RegisterSkinTemplateReaders(*registry);
+    RegisterUiAnimTemplateReaders(*registry);
+    RegisterCutoutTemplateReaders(*registry);
     RegisterAppTemplateReaders(*registry);
     return registry;
 }

@@ -47,6 +47,7 @@ void BaseView::OnInit() {
     CloseOnClick(mCloseBtn);
 
     source = WithoutCopySuffix(GetNode().Name());
+    safeArea = GetNode().GetComponentInChildren<CutoutSafeArea>(true);
 
     btns.clear();
     for (engine::Button* button : GetNode().GetComponentsInChildren<engine::Button>(true)) {

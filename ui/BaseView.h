@@ -9,6 +9,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "ui/BaseContext.h"
+#include "ui/CutoutSafeArea.h"
 #include "ui/ViewAnalytics.h"
 
 namespace zentrapix {
@@ -40,6 +41,9 @@ class BaseView : public engine::Component {
     std::vector<engine::Handle<engine::Node>> mCaches;
     // The context the view serves now.
     ContextPtr mContext;
+    // The first cut-out safe area under the view at creation, inactive ones included; the banner
+    // slots ask it for room.
+    engine::Handle<CutoutSafeArea> safeArea;
     // Every button under the view at creation, inactive ones included.
     std::vector<engine::Handle<engine::Button>> btns;
     // The view's name, from its template; the source of its analytics events.

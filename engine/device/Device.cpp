@@ -17,6 +17,8 @@ const std::vector<DevicePreset>& Device::Presets() {
         {"notch80", "Phone with an 80 px cut-out", 1080, 2340, {0, 0, 1080, 2260}},
         {"notch100", "Phone with a 100 px cut-out", 1080, 2400, {0, 0, 1080, 2300}},
         {"notch126", "Phone with a 126 px cut-out", 1125, 2436, {0, 102, 1125, 2208}},
+        {"notch88", "Phone with an 88 px cut-out", 828, 1792, {0, 68, 828, 1636}},
+        {"notch132", "Phone with a 132 px cut-out", 1242, 2688, {0, 102, 1242, 2454}},
     };
     return presets;
 }
