@@ -6,7 +6,6 @@
 #include "app/standins/BlockManager.h"
 #include "app/standins/GameDataManager.h"
 #include "app/standins/GameManager.h"
-#include "app/standins/LangProxy.h"
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
 #include "app/standins/SpriteManager.h"
@@ -15,12 +14,13 @@
 #include "data/GameData.h"
 #include "data/PrefsManager.h"
 #include "data/VelmorConfigSlot.h"
+#include "ui/LangProxySlot.h"
 
 namespace zentrapix {
 
 AppServices::AppServices()
     : velmorConfig(std::make_unique<VelmorConfigSlot>()),
-      langProxy(std::make_unique<standins::LangProxy>()),
+      langProxy(std::make_unique<LangProxySlot>()),
       thirdSDK(std::make_unique<standins::ThirdSDK>()),
       adTool(std::make_unique<standins::AdTool>()),
       numberHelper(std::make_unique<standins::NumberHelper>()),

@@ -12,7 +12,10 @@
 #include "engine/ui/UiTemplateReaders.h"
 #include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
+#include "ui/ContextManager.h"
 #include "ui/CutoutTemplateReaders.h"
+#include "ui/LangProxy.h"
+#include "ui/LangTemplateReaders.h"
 #include "ui/SkinTemplateReaders.h"
 #include "ui/UiComponentReaders.h"
 #include "ui/ViewAnalytics.h"
@@ -29,6 +32,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterSkinTemplateReaders(*registry);
     RegisterUiAnimTemplateReaders(*registry);
     RegisterCutoutTemplateReaders(*registry);
+    RegisterLangTemplateReaders(*registry);
     RegisterAppTemplateReaders(*registry);
     return registry;
 }
@@ -36,6 +40,9 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
 void SetUpGame(engine::Engine& engine, const std::string& firstScene) {
     engine::RegisterTemplateLoader(engine.GetResources(), MakeComponentRegistry(engine));
     engine::InstallTemplateSceneSource(engine.Scenes());
+    // Tips and the network-error hint go through the text table.
+    ContextManager::Instance().SetTextTranslator(
+        [](const std::string& text) { return LangProxy::Translate(text); });
     ViewAnalytics::SetSink([](const std::string& event, AnalyticsParams params) {
         AppServices::Instance().analyticsTool->EventBuild(event, std::move(params));
     });
