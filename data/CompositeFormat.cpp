@@ -156,7 +156,7 @@ std::string Custom(Decimal d, std::string_view pattern) {
 }
 
 // The shortest text that reads back as the same value; scientific from 1E+15 up (1E+07 for a
-// float) and below 1E-05.
+// float) and from 1E-05 down.
 template <class F>
 std::string General(F value) {
     if (std::isnan(value))
@@ -186,7 +186,7 @@ std::string General(F value) {
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     const int scientificFrom = std::is_same_v<F, float> ? 7 : 15;
-    if (exponent >= scientificFrom || exponent < -5) {
+    if (exponent >= scientificFrom || exponent <= -5) {
         out += digits.substr(0, 1);
         if (digits.size() > 1)
             out += "." + digits.substr(1);

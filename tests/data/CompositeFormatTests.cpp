@@ -24,7 +24,7 @@ TEST(CompositeFormat, WritesEachItemAsTheGameTextsExpect) {
         {"{0}%", {42}, "42%"},
         {"{1}-{0}-{1}", {"a", "b"}, "b-a-b"},
         {"{{0}} {0} }}{{", {1}, "{0} 1 }{"},
-        {"[{0,5}|{0,-5}|{ 0 , 3 }]", {"ab"}, "[   ab|ab   |  ab]"},
+        {"[{0,5}|{0,-5}|{ 0 , 4 }]", {"ab"}, "[   ab|ab   |  ab]"},
         {"[{0,4}]", {"用户"}, "[  用户]"},  // padding counts characters, not bytes
         {"{0} {1} {2}", {"a", 2, 3.5}, "a 2 3.5"},
         {"{0}|{1}", {true, false}, "True|False"},
