@@ -1,7 +1,8 @@
 #include "app/AppServices.h"
 
+#include "analytics/AnalyticsTool.h"
+#include "analytics/ThirdSDK.h"
 #include "app/standins/AdTool.h"
-#include "app/standins/AnalyticsTool.h"
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
 #include "app/standins/GameDataManager.h"
@@ -9,7 +10,6 @@
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
 #include "app/standins/SpriteManager.h"
-#include "app/standins/ThirdSDK.h"
 #include "data/ConfigeManagerSlot.h"
 #include "data/GameData.h"
 #include "data/PrefsManager.h"
@@ -21,7 +21,7 @@ namespace zentrapix {
 AppServices::AppServices()
     : velmorConfig(std::make_unique<VelmorConfigSlot>()),
       langProxy(std::make_unique<LangProxySlot>()),
-      thirdSDK(std::make_unique<standins::ThirdSDK>()),
+      thirdSDK(std::make_unique<ThirdSdk::ThirdSDK>()),
       adTool(std::make_unique<standins::AdTool>()),
       numberHelper(std::make_unique<standins::NumberHelper>()),
       numberConfig(std::make_unique<standins::NumberConfig>()),
@@ -33,6 +33,6 @@ AppServices::AppServices()
       battleManager(std::make_unique<standins::BattleManager>()),
       blockManager(std::make_unique<standins::BlockManager>()),
       spriteManager(std::make_unique<standins::SpriteManager>()),
-      analyticsTool(std::make_unique<standins::AnalyticsTool>()) {}
+      analyticsTool(std::make_unique<AnalyticsTool>()) {}
 
 }  // namespace zentrapix

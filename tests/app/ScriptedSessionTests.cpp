@@ -208,7 +208,10 @@ TEST(ScriptedGame, AFirstRunPlaysIntoAGameAndTheNextOneQuitsFromHome) {
 
     const ProgramRun second = RunScript("exit_from_home.json", data.Str());
     EXPECT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_THAT(second.output, HasSubstr("Analytics event Button_Click Page=ExitAffirmView source=BtnOk"));
+    std::ifstream analytics(data.File("analytics/talkingdata.jsonl"));
+    const std::string recorded((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(recorded, HasSubstr(R"("event":"Button_Click","label":"Button_Click",)"
+                                    R"("params":{"Page":"ExitAffirmView","source":"BtnOk"})"));
     EXPECT_THAT(second.output, testing::Not(HasSubstr("timed out"))) << "OK quits at once";
 }
 

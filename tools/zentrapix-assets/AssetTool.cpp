@@ -11,6 +11,7 @@
 #include "tools/zentrapix-assets/GameConfigTextFormat.h"
 #include "tools/zentrapix-assets/LangTableCodec.h"
 #include "tools/zentrapix-assets/SaveFileView.h"
+#include "tools/zentrapix-assets/ShowEvents.h"
 
 #ifndef ZENTRAPIX_ASSETS_SOURCE_DIR
 #define ZENTRAPIX_ASSETS_SOURCE_DIR "assets"
@@ -107,6 +108,7 @@ std::string AssetTool::Usage() {
            "  encode-config IN.txtpb OUT      write a text-format game configuration in packaged form\n"
            "  show-save FILE                  print a save file prefsData.txt with its player record "
            "decoded\n"
+           "  show-events DIR [--event NAME]  print the analytics records of a data folder as a table\n"
            "Exit codes: 0 done, 1 usage or write error, 2 bad input file (nothing written).\n";
 }
 
@@ -118,6 +120,7 @@ int AssetTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
         {"decode-config", DecodeConfig},
         {"encode-config", EncodeConfig},
         {"show-save", ShowSave},
+        {"show-events", ShowEvents::Command},
     };
     if (args.empty()) {
         err << Usage();
