@@ -5,7 +5,6 @@
 #include "app/standins/AdTool.h"
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
-#include "app/standins/GameDataManager.h"
 #include "app/standins/GameManager.h"
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
@@ -14,6 +13,7 @@
 #include "data/GameData.h"
 #include "data/PrefsManager.h"
 #include "data/VelmorConfigSlot.h"
+#include "gameplay/GameDataManagerService.h"
 #include "ui/LangProxySlot.h"
 
 namespace zentrapix {
@@ -28,7 +28,7 @@ AppServices::AppServices()
       prefsManager(std::make_unique<PrefsManager>()),
       gameData(std::make_unique<GameData>()),
       configeManager(std::make_unique<ConfigeManagerSlot>()),
-      gameDataManager(std::make_unique<standins::GameDataManager>()),
+      gameDataManager(std::make_unique<GameDataManagerService>()),
       gameManager(std::make_unique<standins::GameManager>()),
       battleManager(std::make_unique<standins::BattleManager>()),
       blockManager(std::make_unique<standins::BlockManager>()),

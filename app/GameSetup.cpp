@@ -10,6 +10,7 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
+#include "gameplay/NextValueWeights.h"
 #include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
 #include "ui/ContextManager.h"
@@ -33,6 +34,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterUiAnimTemplateReaders(*registry);
     RegisterCutoutTemplateReaders(*registry);
     RegisterLangTemplateReaders(*registry);
+    RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
     return registry;
 }
