@@ -15,6 +15,7 @@
 #include "ui/AudioTemplateReaders.h"
 #include "ui/ContextManager.h"
 #include "ui/CutoutTemplateReaders.h"
+#include "ui/DialogTemplateReaders.h"
 #include "ui/LangProxy.h"
 #include "ui/LangTemplateReaders.h"
 #include "ui/SkinTemplateReaders.h"
@@ -36,6 +37,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterLangTemplateReaders(*registry);
     RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
+    RegisterDialogTemplateReaders(*registry);  // after the app's: replaces its stand-in DialogView
     return registry;
 }
 

@@ -7,12 +7,12 @@
 #include "app/LocalGlobalSetting.h"
 #include "app/SceneMgr.h"
 #include "app/standins/BattleBaseContext.h"
-#include "app/standins/DialogContext.h"
 #include "app/standins/GameContext.h"
 #include "app/standins/HomeContext.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
 #include "ui/ContextManager.h"
+#include "ui/DialogContext.h"
 #include "ui/Message.h"
 #include "ui/MsgSubType.h"
 #include "ui/MsgType.h"
@@ -105,7 +105,7 @@ void GlobalGameManager::OnBackKey() {
 }
 
 void GlobalGameManager::PushExitDialog() {
-    auto dialog = std::make_shared<standins::DialogContext>(
+    auto dialog = std::make_shared<DialogContext>(
         kExitTitle, kExitContent, [] { engine::Engine::Instance().App().Quit(); }, nullptr, false,
         UIType::ExitAffirmView());
     dialog->okText = kExitOkText;

@@ -156,7 +156,7 @@ void ContextManager::RefreshLayers() {
 
 void ContextManager::PushTipFor(const UIType& tipView, const std::string& content, float duration) {
     ContextManager& stack = Instance();
-    auto tip = std::make_shared<TipContext>(tipView, stack.Translate(content), duration);
+    auto tip = std::make_shared<TipContext>(content, duration, tipView);
     stack.Pop(tipView, false);
     stack.Push(std::move(tip), false);
 }

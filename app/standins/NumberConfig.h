@@ -9,9 +9,15 @@ class NumberConfig final : public INumberConfig {
   public:
     bool isInited() const override { return inited; }
     float APP_RESUME_TIME_AD() const override { return resumeTimeAd; }
+    bool ActiveNotice() const override { return activeNotice; }
+    double RedPackMinValue() const override { return redPackMinValue; }
+    double RedPackMaxValue() const override { return redPackMaxValue; }
 
     bool inited = false;
     float resumeTimeAd = 5;
+    bool activeNotice = true;
+    double redPackMinValue = 100;
+    double redPackMaxValue = 150;
 };
 
 }  // namespace zentrapix::standins

@@ -70,6 +70,8 @@ TEST_F(GlobalManager, BackKeyAtHomeOpensOneExitDialogWhoseOkQuits) {
 
     EXPECT_FALSE(Eng().App().QuitRequested());
     ASSERT_TRUE(ok->GetComponent<engine::Button>()->Press());
+    // The dialog quits once its exit animation has played.
+    Eng().StepUntil([&] { return Eng().App().QuitRequested(); }, 1);
     EXPECT_TRUE(Eng().App().QuitRequested());
 }
 
@@ -79,7 +81,7 @@ TEST_F(GlobalManager, ContinueClosesTheExitDialogAndResumesHome) {
     engine::Node* view = UIManager::Instance().FindSingleUI(UIType::ExitAffirmView());
     engine::Node* center = engine::TemplateBindings::BoundNode(*view->GetComponent<BaseView>(), "btnCenter");
     ASSERT_TRUE(center->GetComponent<engine::Button>()->Press());
-    Step();
+    Eng().StepUntil([&] { return !view->ActiveInHierarchy(); }, 1);  // after its exit animation
     EXPECT_EQ(TopView(), "HomeView");
     EXPECT_FALSE(view->ActiveInHierarchy());
     EXPECT_FALSE(Eng().App().QuitRequested());
