@@ -147,7 +147,7 @@ TEST_F(ConfigeManagerTableTest, AMainSceneWithoutSkinRecordsIsReportedOnce) {
     manager.Initialize();
     EXPECT_TRUE(manager.Config().empty());
     EXPECT_EQ(logged.size(), 1u);
-    EXPECT_TRUE(LoggedContaining("holds no skin records"));
+    EXPECT_TRUE(LoggedContaining("holds no SkinTable"));
 }
 
 // The game's own Main scene and pictures, through the service slot the launch and the bricks use.
