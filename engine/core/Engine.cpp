@@ -69,6 +69,11 @@ void Engine::Step(double realSeconds) {
     if (m_EventPump)
         m_EventPump();
     m_Input.BeginFrame();
+    // A fixed-step run is repeatable only if background reads cannot lose a race with the frame
+    // loop: each one finishes before the next frame, so a load asked for in one frame completes in
+    // the next, however fast the frames run and however busy the machine is.
+    if (m_Config.fixedStep)
+        GetResources().FinishPendingReads();
     m_Dispatcher.Drain(m_Time.time(), m_Time.unscaledTime());
     m_Web.Poll();
     m_Scenes->UpdateLoads();
