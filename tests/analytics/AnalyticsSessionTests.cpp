@@ -84,7 +84,8 @@ TEST_F(RecordedSession, TheAppSpineReportsToTalkingData) {
 
     bool guideButtonClicked = false;
     for (const auto& record : Records("talkingdata"))
-        if (record["event"] == "Button_Click" && record["params"]["Page"] == "LaunchGuideView")
+        if (record.value("event", "") == "Button_Click" &&
+            record["params"].value("Page", "") == "LaunchGuideView")
             guideButtonClicked = true;
     EXPECT_TRUE(guideButtonClicked) << "the click names its view";
 }
