@@ -11,6 +11,10 @@ class GameDataManagerService final : public IGameDataManager {
     void Initialize() override { GameDataManager::Instance()->Initialize(); }
     int m_ProcessOpen() const override { return GameDataManager::Instance()->m_ProcessOpen; }
     void GAOpen() override { GameDataManager::Instance()->GAOpen(); }
+    SkinType UseSkinType() const override { return GameDataManager::Instance()->UseSkinType(); }
+    bool SkinMeetBuyCondition(SkinType type) const override {
+        return GameDataManager::Instance()->SkinMeetBuyCondition(type);
+    }
 };
 
 }  // namespace zentrapix
