@@ -10,6 +10,7 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
+#include "gameplay/GameDataManager.h"
 #include "gameplay/NextValueWeights.h"
 #include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
@@ -19,6 +20,7 @@
 #include "ui/LangProxy.h"
 #include "ui/LangTemplateReaders.h"
 #include "ui/SkinTemplateReaders.h"
+#include "ui/SoundSettings.h"
 #include "ui/UiComponentReaders.h"
 #include "ui/ViewAnalytics.h"
 
@@ -47,10 +49,23 @@ void SetUpGame(engine::Engine& engine, const std::string& firstScene) {
     // Tips and the network-error hint go through the text table.
     ContextManager::Instance().SetTextTranslator(
         [](const std::string& text) { return LangProxy::Translate(text); });
+    // The interface sound switches are entries of the save file; the game sounds follow the game
+    // data's sound switch.
+    SoundSettings::SetSavedInts({[](const std::string& key, int fallback) {
+                                     return AppServices::Instance().prefsManager->GetInt(key, fallback);
+                                 },
+                                 [](const std::string& key, int value) {
+                                     AppServices::Instance().prefsManager->SetInt(key, value);
+                                 }});
+    SoundSettings::SetGameAudioSwitch([] {
+        const GameDataManager* data = GameDataManager::Existing();
+        return !data || data->m_Audio;
+    });
     ViewAnalytics::SetSink([](const std::string& event, AnalyticsParams params) {
         AppServices::Instance().analyticsTool->EventBuild(event, std::move(params));
     });
-    engine.Scenes().LoadScene(firstScene.empty() ? std::string(LocalGlobalSetting::SCENE_LAUNCHER) : firstScene);
+    engine.Scenes().LoadScene(firstScene.empty() ? std::string(LocalGlobalSetting::SCENE_LAUNCHER)
+                                                 : firstScene);
 }
 
 }  // namespace zentrapix
