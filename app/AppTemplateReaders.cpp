@@ -3,7 +3,6 @@
 #include "app/GameLaunch.h"
 #include "app/LaunchView.h"
 #include "app/SceneLoadingView.h"
-#include "app/standins/DialogView.h"
 #include "app/standins/GameView.h"
 #include "app/standins/HomeView.h"
 #include "app/standins/LaunchGuideView.h"
@@ -39,17 +38,6 @@ void RegisterAppTemplateReaders(engine::ComponentRegistry& registry) {
         BindBaseViewFields(v, f);
         f.Reference("homeBtn", v.homeBtn);
     });
-    registry.Register<standins::DialogView>("DialogView",
-                                            [](standins::DialogView& v, engine::FieldReader& f) {
-                                                BindAnimateViewFields(v, f);
-                                                f.Reference("btnOk", v.btnOk);
-                                                f.Reference("btnCenter", v.btnCenter);
-                                                f.Reference("btnClose", v.btnClose);
-                                                f.Reference("txtTitle", v.txtTitle);
-                                                f.Reference("txtContent", v.txtContent);
-                                                f.Reference("txtOk", v.txtOk);
-                                                f.Reference("txtCenter", v.txtCenter);
-                                            });
 }
 
 }  // namespace zentrapix

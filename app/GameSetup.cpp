@@ -39,7 +39,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterLangTemplateReaders(*registry);
     RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
-    RegisterDialogTemplateReaders(*registry);  // after the app's: replaces its stand-in DialogView
+    RegisterDialogTemplateReaders(*registry);
     return registry;
 }
 
