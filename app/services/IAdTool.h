@@ -21,6 +21,14 @@ class IAdTool {
     // or at once when none is shown; `onShow` when one goes on screen. Either may be empty.
     virtual void ShowIntAd(IntType intType, const std::string& source, std::function<void()> onClose,
                            std::function<void()> onShow) = 0;
+    // A rewarded video is ready; when none is and `isTip`, the loading tip is shown.
+    virtual bool IsRewardAvaiable(bool isTip) = 0;
+    // Starts a rewarded video: false when none could be started (then nothing is called back).
+    // `onReward` runs at close when the video was watched to the end, then `onClosedOrFail`;
+    // `onFailed` when the video fails after the show call. With `isResume` the board resumes after.
+    virtual bool ShowVideo(const std::string& source, std::function<void()> onReward,
+                           std::function<void()> onClosedOrFail, std::function<void()> onShow,
+                           std::function<void()> onFailed, bool isResume) = 0;
     // A full-screen ad is on screen now.
     virtual bool IsShowing() const = 0;
     // Lets interstitials, banners and native ads be shown from now on (the first-run guide is done).

@@ -33,6 +33,20 @@ class AdTool final : public IAdTool {
         if (onClose)
             onClose();
     }
+    bool IsRewardAvaiable(bool /*isTip*/) override { return rewardReady; }
+    // Plays a "watched" video at once when one is ready.
+    bool ShowVideo(const std::string& source, std::function<void()> onReward,
+                   std::function<void()> onClosedOrFail, std::function<void()> /*onShow*/,
+                   std::function<void()> /*onFailed*/, bool /*isResume*/) override {
+        if (!rewardReady)
+            return false;
+        videos.push_back(source);
+        if (onReward)
+            onReward();
+        if (onClosedOrFail)
+            onClosedOrFail();
+        return true;
+    }
     bool IsShowing() const override { return showing; }
     void UnlockAd() override { ++unlockAdCalls; }
 
@@ -40,6 +54,9 @@ class AdTool final : public IAdTool {
     int unlockAdCalls = 0;
     std::vector<Request> requests;
     std::vector<Show> shows;
+    std::vector<std::string> videos;
+    // Pretend that a rewarded video is loaded.
+    bool rewardReady = false;
     // Pretend that an ad is on screen.
     bool showing = false;
 };

@@ -64,6 +64,11 @@ struct JournalAds : IAdTool {
         if (onClose)
             onClose();
     }
+    bool IsRewardAvaiable(bool) override { return false; }
+    bool ShowVideo(const std::string&, std::function<void()>, std::function<void()>, std::function<void()>,
+                   std::function<void()>, bool) override {
+        return false;
+    }
     bool IsShowing() const override { return false; }
     void UnlockAd() override {}
 };

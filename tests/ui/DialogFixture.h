@@ -47,6 +47,11 @@ class HeldAdTool final : public zentrapix::IAdTool {
         shows.push_back({intType, source});
         pendingClose = std::move(onClose);
     }
+    bool IsRewardAvaiable(bool) override { return false; }
+    bool ShowVideo(const std::string&, std::function<void()>, std::function<void()>, std::function<void()>,
+                   std::function<void()>, bool) override {
+        return false;
+    }
     bool IsShowing() const override { return static_cast<bool>(pendingClose); }
     void UnlockAd() override {}
     void Close() {
