@@ -1,8 +1,8 @@
 #include "app/AppServices.h"
 
+#include "ads/AdTool.h"
 #include "analytics/AnalyticsTool.h"
 #include "analytics/ThirdSDK.h"
-#include "app/standins/AdTool.h"
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
 #include "app/standins/GameManager.h"
@@ -22,7 +22,7 @@ AppServices::AppServices()
     : velmorConfig(std::make_unique<VelmorConfigSlot>()),
       langProxy(std::make_unique<LangProxySlot>()),
       thirdSDK(std::make_unique<ThirdSdk::ThirdSDK>()),
-      adTool(std::make_unique<standins::AdTool>()),
+      adTool(std::make_unique<AdTool>()),
       numberHelper(std::make_unique<standins::NumberHelper>()),
       numberConfig(std::make_unique<standins::NumberConfig>()),
       prefsManager(std::make_unique<PrefsManager>()),

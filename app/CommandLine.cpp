@@ -47,6 +47,7 @@ std::string CommandLine::Usage() {
            "                      screenshot, quit; exit code 2 for an unreadable script, 3 for a failed "
            "step\n"
            "  --scene NAME        start in scene NAME instead of the launch (Gallery: every widget)\n"
+           "  --ads MODE          simulated ads: fill (default), fail or nofill (loads never answer)\n"
            "  --help              show this help\n";
 }
 
@@ -89,6 +90,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--scene") {
             if (!value(cl.scene))
                 return std::nullopt;
+        } else if (arg == "--ads") {
+            if (!value(cl.ads))
+                return std::nullopt;
+            if (cl.ads != "fill" && cl.ads != "fail" && cl.ads != "nofill") {
+                error = "--ads wants fill, fail or nofill, not '" + cl.ads + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--window") {
             if (!value(v))
                 return std::nullopt;

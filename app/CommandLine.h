@@ -25,6 +25,8 @@ struct CommandLine {
     std::string script;
     // Starts in this scene instead of the launch ("Gallery" shows every widget).
     std::string scene;
+    // How the simulated ad SDK answers loads: "fill", "fail" or "nofill" (empty: the ADS_MODE setting).
+    std::string ads;
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt and sets `error` to a one-line message.

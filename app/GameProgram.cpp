@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -57,6 +58,9 @@ int RunGame(const CommandLine& options) {
     config.fixedStep = options.fixedDt || options.headless;
     config.headless = options.headless;
     engine::Engine engine(config);
+    // The command line outranks the environment, which outranks the settings files.
+    if (!options.ads.empty())
+        setenv("ZENTRAPIX_ADS_MODE", options.ads.c_str(), 1);
     BuildSettings::Install(
         BuildSettings::Load(config.resourceDir + "/Settings/build.json", options.settingsFile));
     engine::Application::InstallSignalHandlers();

@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "ads/AdTemplateReaders.h"
 #include "app/AppServices.h"
 #include "app/AppTemplateReaders.h"
 #include "app/LocalGlobalSetting.h"
@@ -40,6 +41,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
     RegisterDialogTemplateReaders(*registry);
+    RegisterAdTemplateReaders(*registry);
     return registry;
 }
 

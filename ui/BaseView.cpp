@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/AppServices.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "ui/ContextManager.h"
@@ -65,6 +66,11 @@ void BaseView::OnInit() {
 
     if (!adParent)
         adParent = &GetNode();
+
+    nativeAdUIs.clear();
+    for (NativeAdType type : nativeAdTypes)
+        if (INativeAdSlot* slot = AppServices::Instance().adTool->CreateNativeAdSlot(*this, type))
+            nativeAdUIs[type] = slot;
 }
 
 void BaseView::CloseOnClick(const engine::Handle<engine::Button>& button) {
@@ -76,8 +82,27 @@ void BaseView::CloseOnClick(const engine::Handle<engine::Button>& button) {
     });
 }
 
-void BaseView::OnEnter(const ContextPtr&) {}
-void BaseView::OnExit(const ContextPtr&) {}
+void BaseView::OnEnter(const ContextPtr&) {
+    for (auto& [type, slot] : nativeAdUIs)
+        if (slot)
+            slot->Show(*this);
+}
+
+void BaseView::OnExit(const ContextPtr&) {
+    for (auto& [type, slot] : nativeAdUIs)
+        if (slot)
+            slot->Hide(*this, false);
+}
+
+void BaseView::ShowNaitve(NativeAdType type) {
+    if (auto found = nativeAdUIs.find(type); found != nativeAdUIs.end() && found->second)
+        found->second->Show(*this);
+}
+
+void BaseView::HideNative(NativeAdType type, bool needUnReady) {
+    if (auto found = nativeAdUIs.find(type); found != nativeAdUIs.end() && found->second)
+        found->second->Hide(*this, needUnReady);
+}
 void BaseView::OnPause(const ContextPtr&) {}
 void BaseView::OnResume(const ContextPtr&) {}
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/templates/Template.h"
+#include "app/services/INativeAdSlot.h"
 #include "engine/ui/Button.h"
 #include "ui/BaseContext.h"
 #include "ui/CutoutSafeArea.h"
@@ -30,7 +32,11 @@ namespace zentrapix {
 // needs and calls the base.
 class BaseView : public engine::Component {
   public:
-    // --- fields (the template sets the first three) --------------------------------------------
+    // --- fields (the template sets the first four) ---------------------------------------------
+    // The native-ad slots this view shows while it is entered.
+    std::vector<NativeAdType> nativeAdTypes;
+    // One shared slot per listed type, from the ad facade at creation (none without ads).
+    std::map<NativeAdType, engine::Handle<INativeAdSlot>> nativeAdUIs;
     // Where the view's extra content goes; the view root when not set.
     engine::Handle<engine::Node> adParent;
     // Optional background mask and close button: a click on either closes the view.
@@ -75,6 +81,10 @@ class BaseView : public engine::Component {
     engine::Node& Instantiate(const engine::Template& original, engine::Node& parent);
     void ClearCaches();
     void DestroySelf();
+
+    // Shows or hides one native-ad slot of the view.
+    void ShowNaitve(NativeAdType type);
+    void HideNative(NativeAdType type, bool needUnReady);
 
     static void SendAnalytics(const std::string& event, AnalyticsParams params = {});
 

@@ -26,9 +26,13 @@ constexpr EnumName<Key> kKeys[] = {
     {"F12", Key::F12},
 };
 
+constexpr EnumName<NativeAdType> kNativeAdTypes[] = {
+    {"None", NativeAdType::None}, {"Banner", NativeAdType::Banner}, {"LevelComplete", NativeAdType::LevelComplete}};
+
 }  // namespace
 
 void BindBaseViewFields(BaseView& view, engine::FieldReader& fields) {
+    fields.Read("nativeAdTypes", view.nativeAdTypes, kNativeAdTypes);
     fields.Reference("adParent", view.adParent);
     fields.Reference("mMaskBtn", view.mMaskBtn);
     fields.Reference("mCloseBtn", view.mCloseBtn);

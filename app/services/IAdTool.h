@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/services/INativeAdSlot.h"
+
 namespace zentrapix {
 
 // The ad facade (AdTool): starts the ad services, pre-loads ads and shows interstitials.
@@ -33,6 +35,24 @@ class IAdTool {
     virtual bool IsShowing() const = 0;
     // Lets interstitials, banners and native ads be shown from now on (the first-run guide is done).
     virtual void UnlockAd() = 0;
+
+    // --- banners and native ads (the slots of views); a facade without them shows none -----------
+    // The shared slot of `type` for `view` (made on first use), or null for NativeAdType::None.
+    virtual INativeAdSlot* CreateNativeAdSlot(BaseView& /*view*/, NativeAdType /*type*/) { return nullptr; }
+    // Lets rewarded videos be requested and shown, if they were locked.
+    virtual void UnlockRewardAd() {}
+    virtual bool IsBannerAvaiable() { return false; }
+    // A card native ad is ready.
+    virtual bool IsNativeAvaiable() { return false; }
+    // Shows the banner in `slot` when ads are unlocked, one is ready and none is shown; true if shown.
+    virtual bool ShowBannerDefault(INativeAdSlot& /*slot*/, const std::string& /*source*/) { return false; }
+    virtual void HideBannerDefault(const std::string& /*source*/) {}
+    // Shows the card native ad in `slot` when ads are unlocked and one is ready; true if shown.
+    virtual bool ShowNativeDefault(INativeAdSlot& /*slot*/, const std::string& /*source*/,
+                                   std::function<void()> /*onClose*/) {
+        return false;
+    }
+    virtual void HideNativeDefault(const std::string& /*source*/) {}
 };
 
 }  // namespace zentrapix

@@ -2,6 +2,21 @@
 
 namespace zentrapix {
 
+// The remote configuration's ad pacing (AdConfig): the balance steps, in yuan, above which the
+// interval between interstitials becomes the step's value in seconds, and the interstitial type
+// switches (a level above 0 turns that type off).
+struct AdConfig {
+    int ControlStep1Lv = 20;
+    int ControlStep1Value = 0;
+    int ControlStep2Lv = 25;
+    int ControlStep2Value = 0;
+    int ControlStep3Lv = 28;
+    int ControlStep3Value = 0;
+    int cdt123Level = 0;
+    int cdt45Level = 0;
+    int cdt6Level = 0;
+};
+
 // The remote configuration's values that the app shell and the notice ticker read (NumberConfig).
 class INumberConfig {
   public:
@@ -16,6 +31,9 @@ class INumberConfig {
     // RedPackMaxValue).
     virtual double RedPackMinValue() const = 0;
     virtual double RedPackMaxValue() const = 0;
+    // Base interval in seconds between interstitials (intAdTimeDt).
+    virtual int intAdTimeDt() const { return 0; }
+    virtual AdConfig adConfig() const { return {}; }
 };
 
 }  // namespace zentrapix

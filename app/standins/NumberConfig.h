@@ -12,12 +12,16 @@ class NumberConfig final : public INumberConfig {
     bool ActiveNotice() const override { return activeNotice; }
     double RedPackMinValue() const override { return redPackMinValue; }
     double RedPackMaxValue() const override { return redPackMaxValue; }
+    int intAdTimeDt() const override { return adTimeDt; }
+    AdConfig adConfig() const override { return ad; }
 
     bool inited = false;
     float resumeTimeAd = 5;
     bool activeNotice = true;
     double redPackMinValue = 100;
     double redPackMaxValue = 150;
+    int adTimeDt = 0;
+    AdConfig ad;
 };
 
 }  // namespace zentrapix::standins
