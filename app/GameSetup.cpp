@@ -12,6 +12,7 @@
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
 #include "gameplay/GameDataManager.h"
+#include "gameplay/GameplayTemplateReaders.h"
 #include "gameplay/NextValueWeights.h"
 #include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
@@ -41,6 +42,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
     RegisterDialogTemplateReaders(*registry);
+    RegisterGameplayTemplateReaders(*registry);
     RegisterAdTemplateReaders(*registry);
     return registry;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/SceneSingleton.h"
+
+namespace engine {
+class Template;
+}
 
 namespace zentrapix {
 
@@ -22,6 +27,9 @@ class BricksFactoryManager : public SceneSingleton<BricksFactoryManager> {
     Brick& CreateBrick(int array, int index, int value, int maxvalue);
 
     std::string m_BrickTemplate = kDefaultTemplate;
+
+  private:
+    std::shared_ptr<const engine::Template> m_Template;
 };
 
 }  // namespace zentrapix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -180,6 +181,18 @@ class GamePlayManager : public SceneSingleton<GamePlayManager>, public IPlayCont
     void Absorb(Brick& brick, int best);
     void HideStartHint(bool stop);
     bool StartHintShown() const;
+    void WalkChain(Brick& combineBrick, const Brick& selfBrick, const Brick* ignoreBrick,
+                   std::vector<const Brick*>& entered, std::vector<const Brick*>& counted);
+    // The money token and the game manager, reached where the rules need them.
+    void CollectMoneyInShotColumn();
+    void MoveMoneyUnderItsColumn();
+    bool MoneyOut() const;
+    void OfferMoney(int column, int index);
+    void HideMoney();
+    void StopCourse();
+    void CompleteCourse();
+    void OnGameStateMessage(const std::any& payload);
+    void OnAdWatchChangeMessage(const std::any& payload);
 
     GameState m_State = GameState::None;
     GameState stateWhenPause = GameState::None;
