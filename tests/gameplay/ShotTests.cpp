@@ -64,13 +64,15 @@ TEST_F(ShotTest, KeysMoveThePreviewAndShootThroughThePressAndReleasePaths) {
     EXPECT_EQ(Numbers()[1], std::vector<int>{value});
 
     for (const engine::Key key : {engine::Key::Return, engine::Key::Up}) {
+        Play().m_LasetSelect = -1;
         Eng().Injector().Tap(engine::Key::Right);
         Step();
         Eng().Injector().Tap(key);
         Step();
+        EXPECT_EQ(Play().State(), GameState::Tween);
+        EXPECT_EQ(Play().m_LasetSelect, 3);
         ASSERT_TRUE(StepUntilRest());
     }
-    EXPECT_EQ(Numbers()[3].size(), 2u);
 }
 
 TEST_F(ShotTest, TheFirstShotOfAGameStopsAndHidesTheStartHint) {
