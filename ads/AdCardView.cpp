@@ -56,14 +56,18 @@ void AdCardView::Update() {
 void AdCardView::Refresh() {
     const float total = m_Mode == Mode::RewardedVideo ? kRewardSeconds : kCloseDelay;
     const int left = static_cast<int>(std::ceil(std::max(0.0f, total - m_Elapsed)));
-    if (countdownRoot && countdownRoot->ActiveSelf() != (left > 0))
-        countdownRoot->SetActive(left > 0);
+    // A video counts down in its badge: its close button holds the corner from the start.
+    const bool corner = left > 0 && m_Mode == Mode::Interstitial;
+    if (countdownRoot && countdownRoot->ActiveSelf() != corner)
+        countdownRoot->SetActive(corner);
     if (txtCountdown)
         txtCountdown->SetText(std::to_string(left));
     if (btnClose && btnClose->GetNode().ActiveSelf() != CanClose())
         btnClose->GetNode().SetActive(CanClose());
     if (rewardBadge && rewardBadge->ActiveSelf() != (m_Mode == Mode::RewardedVideo))
         rewardBadge->SetActive(m_Mode == Mode::RewardedVideo);
+    if (txtBadge && m_Mode == Mode::RewardedVideo)
+        txtBadge->SetText(left > 0 ? std::to_string(left) + " 秒后获得奖励" : "奖励已到账");
     if (!txtHint)
         return;
     if (m_Mode == Mode::Interstitial)

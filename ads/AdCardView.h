@@ -28,7 +28,8 @@ class AdCardView final : public engine::Component {
     engine::Handle<engine::Text> txtHint;
     engine::Handle<engine::Button> btnClose;
     engine::Handle<engine::Button> btnAction;  // the advertiser's offer: a click
-    engine::Handle<engine::Node> rewardBadge;  // shown while the video runs
+    engine::Handle<engine::Node> rewardBadge;  // the video's countdown to its reward
+    engine::Handle<engine::Text> txtBadge;
 
     // Starts the ad. `onClosed` gets whether the player earned the reward (always false for an
     // interstitial); `onClicked` runs for each press of the offer.

@@ -47,6 +47,7 @@ void RegisterAdTemplateReaders(engine::ComponentRegistry& registry) {
         f.Reference("btnClose", c.btnClose);
         f.Reference("btnAction", c.btnAction);
         f.Reference("rewardBadge", c.rewardBadge);
+        f.Reference("txtBadge", c.txtBadge);
     });
     registry.Register<SponsorCardView>("SponsorCardView", [](SponsorCardView& c, engine::FieldReader& f) {
         f.Reference("card", c.card);
