@@ -1,0 +1,100 @@
+#include "gameplay/AutoPlay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/LocalGlobalSetting.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/AutoPlayer.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/GameRandom.h"
+#include "gameplay/Next.h"
+
+namespace zentrapix {
+
+namespace {
+
+// The tap's height on the screen: well inside the bottom four fifths, where presses count.
+constexpr float kTapHeight = 0.15f;
+// Samples across the screen's width when finding each column's stretch.
+constexpr int kWidthSamples = 540;
+
+BoardNumbers Board(const GamePlayManager& play) {
+    BoardNumbers board;
+    const std::vector<std::vector<int>> columns = play.BoardNumbers();
+    for (size_t c = 0; c < board.size() && c < columns.size(); ++c)
+        board[c] = columns[c];
+    return board;
+}
+
+}  // namespace
+
+AutoPlay& AutoPlay::Install(engine::Engine& engine) {
+    if (AutoPlay* bot = Existing(engine))
+        return *bot;
+    engine::Node& node = engine.Scenes().PersistentScene().CreateNode(std::string(kNodeName));
+    return node.AddComponent<AutoPlay>();
+}
+
+AutoPlay* AutoPlay::Existing(engine::Engine& engine) {
+    engine::Node* node = engine.Scenes().PersistentScene().Root().Find(kNodeName);
+    return node ? node->GetComponent<AutoPlay>() : nullptr;
+}
+
+bool AutoPlay::WaitsForShot(const GamePlayManager& play) {
+    const GameState state = play.State();
+    return state == GameState::Handle || state == GameState::StartWait || state == GameState::CourseHandle;
+}
+
+engine::Vec2 AutoPlay::TapPoint(const GamePlayManager& play, int column) {
+    const engine::Vec2 screen = engine::Engine::Instance().Ui().ScreenSize();
+    const float y = screen.y * kTapHeight;
+    float first = -1, last = -1;
+    for (int i = 0; i < kWidthSamples; ++i) {
+        const engine::Vec2 point{(static_cast<float>(i) + 0.5f) * screen.x / kWidthSamples, y};
+        if (play.ColumnAtScreenPoint(point) != column || !play.PressCounts(point))
+            continue;
+        if (first < 0)
+            first = point.x;
+        last = point.x;
+    }
+    return {first < 0 ? screen.x / 2 : (first + last) / 2, y};
+}
+
+bool AutoPlay::ShootOnce(GamePlayManager& play, GameRandom& random) {
+    if (!WaitsForShot(play))
+        return false;
+    const Next* next = play.GetNext();
+    const int value = next ? next->Value() : 2;
+    const int column = AutoPlayer::ChooseColumn(Board(play), value, play.m_MaxValue, &random);
+    const engine::Vec2 at = TapPoint(play, column);
+    engine::InputInjector& input = engine::Engine::Instance().Injector();
+    input.Press(at);
+    input.Release(at);
+    return true;
+}
+
+void AutoPlay::Update() {
+    engine::Engine& engine = engine::Engine::Instance();
+    // Outside the game scene there is nothing to play (and no controller to look for).
+    if (engine.Scenes().ActiveScene().Name() != LocalGlobalSetting::SCENE_MAIN) {
+        m_Resting = 0;
+        return;
+    }
+    GamePlayManager* play = GamePlayManager::Instance();
+    if (!play || !WaitsForShot(*play)) {
+        m_Resting = 0;
+        return;
+    }
+    m_Resting += engine.GetTime().deltaTime();
+    if (m_Resting < m_ThinkSeconds)
+        return;
+    if (ShootOnce(*play, GameRandom::Shared()))
+        ++m_Shots;
+    // The controller takes the tap in the next frame; a tap it did not take is tried again later.
+    m_Resting = 0;
+}
+
+}  // namespace zentrapix

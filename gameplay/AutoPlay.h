@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace zentrapix {
+
+class GamePlayManager;
+class GameRandom;
+
+// The bot at the controls (zentrapix --autoplay, the scripted step {"autoplay": seconds}): whenever
+// the play controller waits for a shot, it taps under the column that AutoPlayer chooses, through the
+// pointer's press and release as a player's finger would. It lives under the survive-scene-loads
+// root and plays in every game the app runs while it is enabled.
+class AutoPlay : public engine::Component {
+  public:
+    static constexpr std::string_view kNodeName = "AutoPlay";
+    // A person watching can follow a shot at a time.
+    static constexpr float kDefaultThinkSeconds = 0.3f;
+
+    // The app's bot, made on first use.
+    static AutoPlay& Install(engine::Engine& engine);
+    static AutoPlay* Existing(engine::Engine& engine);
+
+    // Shoots now if the controller waits for a shot: one tap, seen at the start of the next frame.
+    // False when it is not waiting.
+    static bool ShootOnce(GamePlayManager& play, GameRandom& random);
+    // Where a tap shoots into `column`: low on the screen, in the middle of the column's stretch as
+    // the controller maps pointers to columns.
+    static engine::Vec2 TapPoint(const GamePlayManager& play, int column);
+    static bool WaitsForShot(const GamePlayManager& play);
+
+    // Game seconds the bot waits at rest before it shoots.
+    float m_ThinkSeconds = kDefaultThinkSeconds;
+    // Shots the bot has made.
+    long long Shots() const { return m_Shots; }
+
+  protected:
+    void Update() override;
+
+  private:
+    float m_Resting = 0;
+    long long m_Shots = 0;
+};
+
+}  // namespace zentrapix
