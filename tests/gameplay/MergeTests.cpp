@@ -3,6 +3,7 @@
 
 #include "PlayFixture.h"
 #include "engine/ui/Image.h"
+#include "gameplay/MoneyManager.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST_F(MergeTest, ShotsAndMergesPushTheBoardBackUp) {
     ASSERT_TRUE(Shoot(2, 4));
     // The shot by the hit value, the 8 by log2(8) × the combine value.
     EXPECT_NEAR(Play().DownValue(), 500 - 22 - 3 * 6, 0.01f);
+}
+
+TEST_F(MergeTest, EnoughMergesOfferAMoneyTokenWhichAShotIntoItsColumnCollects) {
+    zentrapix::MoneyManager* money = zentrapix::MoneyManager::Instance();
+    ASSERT_NE(money, nullptr);
+    Play().m_GiveMoneyForCombineTimes = 2;
+    LayOut({{8}, {8}, {}, {4}, {4}}, 4);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Play().m_CombineTimes, 2);
+    EXPECT_EQ(Numbers(), (Board{{}, {16}, {}, {}, {8}}));
+    ASSERT_TRUE(money->State()) << "offered at rest";
+    const int column = money->Array();
+    EXPECT_EQ(money->Index(), static_cast<int>(Numbers()[static_cast<size_t>(column)].size()))
+        << "in the free cell under the column's last brick";
+
+    ASSERT_TRUE(Shoot(column, 2048));
+    EXPECT_FALSE(money->State());
+    EXPECT_EQ(Play().GetMoney, 1);
+    EXPECT_EQ(Data().m_Money, 1);
+    EXPECT_EQ(Data().m_getMoney, 1);
+    EXPECT_EQ(Play().m_CombineTimes, 0);
 }
 
 }  // namespace
