@@ -110,6 +110,19 @@ TEST_F(StateTest, APauseWhileWaitingForTheFirstShotKeepsTheRecordedStateAndChang
     EXPECT_EQ(Play().m_HitText->TextID(), "LB_RESUME_HINT");
 }
 
+TEST_F(StateTest, TheBoardFollowsTheWholeUnitsOfItsDescentByThreeTenthsOfTheWayEachFrame) {
+    LayOut({{2}, {}, {}, {}, {}});
+    SetSpeeds(2.4f);
+    Step();
+    EXPECT_NEAR(Play().DownValue(), 2.4f * 6 / 60, 1e-4f);
+    EXPECT_EQ(Play().ContentRoot()->LocalPosition().y, 0.0f) << "fractions of a unit stay in the down value";
+    Step(3);
+    ASSERT_NEAR(Play().DownValue(), 0.96f, 1e-4f);
+    Step();
+    EXPECT_NEAR(Play().ContentRoot()->LocalPosition().y, -0.3f, 1e-4f);
+    EXPECT_EQ(Play().ContentRoot()->LocalPosition().x, 455.0f);
+}
+
 TEST_F(StateTest, AnEmptyBoardEndsOnceItsTopEdgeReachesTheLine) {
     LayOut({{}, {}, {}, {}, {}});
     SetSpeeds(2.4f);
