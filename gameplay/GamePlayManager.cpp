@@ -134,7 +134,6 @@ bool GamePlayManager::CheckGameOver() {
     const float rootY = m_ContentRoot ? m_ContentRoot->LocalPosition().y : -m_DownValue;
     const float bottom = rootY - static_cast<float>(rows) * CELL_SIZE;
     if (bottom <= -CONTENT_HEIGHT) {
-        ShowWarning(false);
         const AppServices& services = AppServices::Instance();
         const bool canRevive = services.gameData &&
                                services.gameData->GetItemCnt(IGameData::ItemType::Heart) >= 1 &&
