@@ -5,7 +5,6 @@
 #include "analytics/ThirdSDK.h"
 #include "app/standins/BattleManager.h"
 #include "app/standins/BlockManager.h"
-#include "app/standins/GameManager.h"
 #include "app/standins/NumberConfig.h"
 #include "app/standins/NumberHelper.h"
 #include "app/standins/SpriteManager.h"
@@ -14,6 +13,7 @@
 #include "data/PrefsManager.h"
 #include "data/VelmorConfigSlot.h"
 #include "gameplay/GameDataManagerService.h"
+#include "gameplay/GameManagerService.h"
 #include "ui/LangProxySlot.h"
 
 namespace zentrapix {
@@ -29,7 +29,7 @@ AppServices::AppServices()
       gameData(std::make_unique<GameData>()),
       configeManager(std::make_unique<ConfigeManagerSlot>()),
       gameDataManager(std::make_unique<GameDataManagerService>()),
-      gameManager(std::make_unique<standins::GameManager>()),
+      gameManager(std::make_unique<GameManagerService>()),
       battleManager(std::make_unique<standins::BattleManager>()),
       blockManager(std::make_unique<standins::BlockManager>()),
       spriteManager(std::make_unique<standins::SpriteManager>()),

@@ -11,6 +11,7 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "engine/ui/UiTemplateReaders.h"
+#include "gameplay/EffectTemplateReaders.h"
 #include "gameplay/GameDataManager.h"
 #include "gameplay/GameplayTemplateReaders.h"
 #include "gameplay/NextValueWeights.h"
@@ -42,6 +43,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterNextValueWeightsReader(*registry);
     RegisterAppTemplateReaders(*registry);
     RegisterDialogTemplateReaders(*registry);
+    RegisterEffectTemplateReaders(*registry);
     RegisterGameplayTemplateReaders(*registry);
     RegisterAdTemplateReaders(*registry);
     return registry;
