@@ -110,6 +110,21 @@ TEST_F(StateTest, APauseWhileWaitingForTheFirstShotKeepsTheRecordedStateAndChang
     EXPECT_EQ(Play().m_HitText->TextID(), "LB_RESUME_HINT");
 }
 
+TEST_F(StateTest, AnAdOverTheGameScreenPausesAndResumesTheBoard) {
+    LayOut({{2}, {}, {}, {}, {}});
+    Message::Send(MsgType::ADS_WATCH_CHANGE, true);
+    EXPECT_EQ(Play().State(), GameState::Handle) << "only over the game screen";
+
+    zentrapix::ContextManager::Instance().Push(
+        std::make_shared<zentrapix::BaseContext>(zentrapix::UIType::GameView()));
+    Step(2);
+    LayOut({{2}, {}, {}, {}, {}});
+    Message::Send(MsgType::ADS_WATCH_CHANGE, true);
+    EXPECT_EQ(Play().State(), GameState::Pause);
+    Message::Send(MsgType::ADS_WATCH_CHANGE, false);
+    EXPECT_EQ(Play().State(), GameState::Check);
+}
+
 TEST_F(StateTest, TheBoardFollowsTheWholeUnitsOfItsDescentByThreeTenthsOfTheWayEachFrame) {
     LayOut({{2}, {}, {}, {}, {}});
     SetSpeeds(2.4f);
