@@ -64,6 +64,23 @@ TEST_F(DifficultyTest, TheAchievementNoticesComeInOrder) {
     EXPECT_EQ(Data().m_process8192, 2);
 }
 
+TEST_F(DifficultyTest, OnlyTheThreeBigValuesAreCountedAndAnOddOneInBetweenIsLogged) {
+    for (const int n : {1024, 16384, 2048, 4096, 8192, 8192})
+        Play().gaProcessBigNumCount(n);
+    EXPECT_EQ(Data().m_process2048, 1);
+    EXPECT_EQ(Data().m_process4096, 1);
+    EXPECT_EQ(Data().m_process8192, 2);
+    EXPECT_FALSE(LoggedContaining("gaProcessBigNumCount error"));
+    Play().gaProcessBigNumCount(3000);
+    EXPECT_TRUE(LoggedContaining("GamePlayManager.gaProcessBigNumCount error"));
+}
+
+TEST_F(DifficultyTest, BeforeTheTutorialEveryNextValueIsTwo) {
+    PlayerData().SetHasFinishTutorial(false);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Play().NextValue(), 2);
+}
+
 TEST_F(DifficultyTest, ModeTwoShowsNoNotices) {
     Data().m_GameMode = 2;
     MergePairOf(1024);
