@@ -5,10 +5,10 @@
 
 #include "app/AppServices.h"
 #include "app/GlobalGameManager.h"
+#include "app/LaunchGuideContext.h"
 #include "app/LaunchView.h"
 #include "app/LocalGlobalSetting.h"
 #include "app/SceneMgr.h"
-#include "app/standins/LaunchGuideContext.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
@@ -119,7 +119,7 @@ void GameLaunch::EnterHome() {
             manager->LaunchToHome();
         return;
     }
-    ContextManager::Instance().Push(std::make_shared<standins::LaunchGuideContext>(), true);
+    ContextManager::Instance().Push(std::make_shared<LaunchGuideContext>(), true);
     services.battleManager->StartHeart();
 }
 

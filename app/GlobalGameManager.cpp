@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "app/AppServices.h"
+#include "app/HomeContext.h"
 #include "app/LocalGlobalSetting.h"
 #include "app/SceneMgr.h"
 #include "app/standins/BattleBaseContext.h"
 #include "app/standins/GameContext.h"
-#include "app/standins/HomeContext.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
 #include "ui/ContextManager.h"
@@ -69,7 +69,7 @@ void GlobalGameManager::ToHome(const std::string& source, float delay) {
     Message::Send(MsgType::GAME_PLAY_STATE, MsgSubType::GAME_STOP);
     LoadUnderLoadingView(
         LocalGlobalSetting::SCENE_HOME,
-        [] { ContextManager::Instance().Push(std::make_shared<standins::HomeContext>(false), true); }, delay);
+        [] { ContextManager::Instance().Push(std::make_shared<HomeContext>(false), true); }, delay);
 }
 
 void GlobalGameManager::LaunchToHome() {
@@ -80,7 +80,7 @@ void GlobalGameManager::LaunchToHome() {
             AppServices& services = AppServices::Instance();
             const bool needStartIntAd =
                 services.gameData->startAppCnt() >= LocalGlobalSetting::INT_AD_APP_START_CNT;
-            ContextManager::Instance().Push(std::make_shared<standins::HomeContext>(needStartIntAd), true);
+            ContextManager::Instance().Push(std::make_shared<HomeContext>(needStartIntAd), true);
             services.battleManager->StartHeart();
         },
         0);

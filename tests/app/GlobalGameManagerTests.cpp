@@ -8,9 +8,9 @@
 
 #include "ShellFixture.h"
 #include "app/GlobalGameManager.h"
+#include "app/HomeContext.h"
 #include "app/LocalGlobalSetting.h"
 #include "app/standins/BattleBaseContext.h"
-#include "app/standins/HomeContext.h"
 #include "engine/templates/TemplateBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,8 +39,8 @@ class PlayStates {
 class GlobalManager : public testing_support::ShellTest {
   protected:
     GlobalGameManager& Manager() { return *GlobalGameManager::Instance(); }
-    standins::HomeContext* HomeOnTop() {
-        return dynamic_cast<standins::HomeContext*>(Contexts().PeekOrNull<TipContext>().get());
+    HomeContext* HomeOnTop() {
+        return dynamic_cast<HomeContext*>(Contexts().PeekOrNull<TipContext>().get());
     }
     void StepThroughLoad() {
         Eng().StepUntil([&] { return TopView() != "SceneLoadingView"; }, 5);
@@ -186,8 +186,8 @@ TEST_F(GlobalManager, AFirstRunGoesFromTheGuideIntoAGameAndTheNextRunHome) {
     EXPECT_EQ(Data().startAppCnt(), 1);
 
     engine::Node* guide = UIManager::Instance().FindSingleUI(UIType::LaunchGuideView());
-    engine::Node* start = engine::TemplateBindings::BoundNode(*guide->GetComponent<BaseView>(), "startBtn");
-    ASSERT_TRUE(start->GetComponent<engine::Button>()->Press());
+    engine::Node* skip = engine::TemplateBindings::BoundNode(*guide->GetComponent<BaseView>(), "passBtn");
+    ASSERT_TRUE(skip->GetComponent<engine::Button>()->Press());
     ASSERT_TRUE(StepUntilTop("GameView"));
     EXPECT_EQ(SceneName(), "Main");
     EXPECT_EQ(Analytics().Named("GameStart")[0].params, (AnalyticsParams{{"source", "Launch"}}));
@@ -220,6 +220,7 @@ TEST_F(GlobalManager, GoingToTheBackgroundSavesAndPausesComingBackResumesAndRetr
     PlayStates states;
     const int saves = Data().saves;
     const int fetches = RemoteConfigClient().fetches;
+    const int logIns = RedPackets().initCalls;  // the home screen logs the account in as it shows
 
     Eng().NotifyBackground(true);
     EXPECT_EQ(Data().saves, saves + 1);
@@ -230,14 +231,14 @@ TEST_F(GlobalManager, GoingToTheBackgroundSavesAndPausesComingBackResumesAndRetr
     EXPECT_THAT(states.seen, ElementsAre(MsgSubType::GAME_PAUSE, MsgSubType::GAME_RESUME));
     // Not logged in and no remote configuration: fetch it again.
     EXPECT_EQ(RemoteConfigClient().fetches, fetches + 1);
-    EXPECT_EQ(RedPackets().initCalls, 0);
+    EXPECT_EQ(RedPackets().initCalls, logIns);
 
     // With the configuration loaded, the account logs in instead.
     RemoteConfig().inited = true;
     Eng().NotifyBackground(true);
     Eng().NotifyBackground(false);
     EXPECT_EQ(RemoteConfigClient().fetches, fetches + 1);
-    EXPECT_EQ(RedPackets().initCalls, 1);
+    EXPECT_EQ(RedPackets().initCalls, logIns + 1);
 }
 
 TEST_F(GlobalManager, QuittingSaves) {

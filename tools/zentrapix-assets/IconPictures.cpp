@@ -108,6 +108,13 @@ Shape VibrationSymbol() {
     return waves;
 }
 
+Shape BellSymbol() {
+    const Shape dome = Shape::Circle(At(0, -5), 14) |
+                       Shape::Polygon({At(-14, -5), At(14, -5), At(18, 10), At(-18, 10)}).Grown(1.5f);
+    return dome | Shape::Capsule(At(-21, 11), At(21, 11), 4) | Shape::Circle(At(0, 19), 5.5f) |
+           Shape::Circle(At(0, -21), 4);
+}
+
 // Crossed out: the symbol with a gap cut around a diagonal bar.
 Shape Struck(const Shape& symbol) {
     const Shape bar = Shape::Capsule(At(-24, -24), At(24, 24), 4.5f);
@@ -431,6 +438,10 @@ std::vector<PictureRecipe> IconPictures::Recipes(const PictureFonts& fonts) {
                      [=] { return RoundButton(green, VibrationSymbol()); }));
     p.push_back(Make("icon_vibrate_off", "round button: vibration off",
                      [=] { return RoundButton(grey, Struck(VibrationSymbol())); }));
+    p.push_back(Make("icon_bell_on", "round button: notifications on",
+                     [=] { return RoundButton(sunny, BellSymbol()); }));
+    p.push_back(Make("icon_bell_off", "round button: notifications off",
+                     [=] { return RoundButton(grey, Struck(BellSymbol())); }));
     p.push_back(Make("icon_video", "round button: watch a video (rewarded ad)",
                      [=] { return RoundButton(green, VideoSymbol()); }));
     p.push_back(Make("icon_battle", "round button: battle, crossed swords",
