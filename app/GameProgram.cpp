@@ -15,6 +15,8 @@
 #include "engine/platform/PlatformWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/AutoPlay.h"
+#include "gameplay/GameRandom.h"
 
 namespace zentrapix {
 
@@ -92,6 +94,11 @@ int RunGame(const CommandLine& options) {
         engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
 
     SetUpGame(engine, options.scene);
+    // A seeded run plays the same games again; the bot plays in every game of the run.
+    if (options.seed)
+        GameRandom::SeedShared(*options.seed);
+    if (options.autoplay)
+        AutoPlay::Install(engine);
     if (!options.scene.empty() && !engine.Scenes().Exists(options.scene)) {
         std::fprintf(stderr, "zentrapix: unknown scene '%s'\n", options.scene.c_str());
         return 2;

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 12> kKeys{{
     {"F12", engine::Key::F12},
 }};
 
-constexpr std::array<std::pair<std::string_view, ScriptStep::Kind>, 9> kKinds{{
+constexpr std::array<std::pair<std::string_view, ScriptStep::Kind>, 10> kKinds{{
     {"wait", ScriptStep::Kind::Wait},
     {"waitFor", ScriptStep::Kind::WaitFor},
     {"tap", ScriptStep::Kind::Tap},
@@ -35,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, ScriptStep::Kind>, 9> kKinds{{
     {"background", ScriptStep::Kind::Background},
     {"screenshot", ScriptStep::Kind::Screenshot},
     {"quit", ScriptStep::Kind::Quit},
+    {"autoplay", ScriptStep::Kind::Autoplay},
 }};
 
 bool IsDescriptor(const std::string& name, std::string& error) {
@@ -77,7 +78,8 @@ std::optional<ScriptStep> ScriptStep::Parse(const nlohmann::json& json, std::str
     }
     if (!kindName) {
         error =
-            "unknown step; steps are wait, waitFor, tap, press, release, key, background, screenshot, quit";
+            "unknown step; steps are wait, waitFor, tap, press, release, key, background, screenshot, quit, "
+            "autoplay";
         return std::nullopt;
     }
     for (const auto& [member, value] : json.items()) {
@@ -92,6 +94,7 @@ std::optional<ScriptStep> ScriptStep::Parse(const nlohmann::json& json, std::str
     switch (step.kind) {
         case Kind::Wait:
         case Kind::Background:
+        case Kind::Autoplay:
             if (!ReadSeconds(value, *kindName, step.seconds, error))
                 return std::nullopt;
             break;

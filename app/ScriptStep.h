@@ -20,14 +20,15 @@ namespace zentrapix {
 //   {"key": "Escape"}                  press and release a key (Escape is the back key)
 //   {"background": 6}                  to the background for that many real seconds, and back
 //   {"screenshot": "shot.png"}         the frame as a PNG
+//   {"autoplay": 60}                   the bot plays until the game ends or that many real seconds pass
 //   {"quit": true}                     quit as a window close does
 struct ScriptStep {
-    enum class Kind { Wait, WaitFor, Tap, Press, Release, Key, Background, Screenshot, Quit };
+    enum class Kind { Wait, WaitFor, Tap, Press, Release, Key, Background, Screenshot, Quit, Autoplay };
 
     static constexpr double kDefaultWaitForTimeout = 30;
 
     Kind kind = Kind::Wait;
-    // wait and background: their length; waitFor: its time-out.
+    // wait, background and autoplay: their length; waitFor: its time-out.
     double seconds = 0;
     // waitFor: the descriptor name; tap: the descriptor name, with `field`; screenshot: the file.
     std::string target;

@@ -13,6 +13,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/AutoPlay.h"
+#include "gameplay/GamePlayManager.h"
 #include "ui/BaseView.h"
 #include "ui/ContextManager.h"
 #include "ui/TipContext.h"
@@ -96,6 +98,30 @@ engine::Button* TapTarget(const ScriptStep& step, engine::Vec2& at, std::string&
         return nullptr;
     }
     return button;
+}
+
+// The bot plays whatever game runs until that game ends or `seconds` of real time have passed; a
+// step in which no game ran at all has failed. A bot that plays the whole run (--autoplay) plays on.
+engine::Routine PlayAutomatically(double seconds, std::string& error) {
+    const AutoPlay* existing = AutoPlay::Existing(Eng());
+    const bool playedBefore = existing && existing->Enabled();
+    AutoPlay& bot = AutoPlay::Install(Eng());
+    bot.SetEnabled(true);
+    const double until = RealNow() + seconds;
+    bool played = false;
+    while (RealNow() < until - 1e-9) {
+        const GamePlayManager* play = Eng().Scenes().ActiveScene().Name() == LocalGlobalSetting::SCENE_MAIN
+                                          ? GamePlayManager::Instance()
+                                          : nullptr;
+        const bool running = play && play->State() != GameState::None && !AutoPlay::GameEnded(*play);
+        if (played && !running)
+            break;
+        played = played || running;
+        co_await engine::NextFrame{};
+    }
+    bot.SetEnabled(playedBefore);
+    if (!played)
+        error = "no game ran in " + Seconds(seconds) + " s";
 }
 
 }  // namespace
@@ -204,6 +230,11 @@ engine::Routine ScriptedSession::Play(std::shared_ptr<Status> status, std::vecto
                 else if (!screenshot(step.target, error) && error.empty())
                     error = "the screenshot could not be written";
                 break;
+            case ScriptStep::Kind::Autoplay: {
+                engine::Routine bot = PlayAutomatically(step.seconds, error);
+                co_await std::move(bot);
+                break;
+            }
             case ScriptStep::Kind::Quit:
                 status->quit = true;
                 status->finished = true;

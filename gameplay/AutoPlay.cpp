@@ -8,9 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/AutoPlayer.h"
+#include "gameplay/GameOverContext.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/Next.h"
+#include "ui/ContextManager.h"
 
 namespace zentrapix {
 
@@ -46,6 +48,17 @@ AutoPlay* AutoPlay::Existing(engine::Engine& engine) {
 bool AutoPlay::WaitsForShot(const GamePlayManager& play) {
     const GameState state = play.State();
     return state == GameState::Handle || state == GameState::StartWait || state == GameState::CourseHandle;
+}
+
+bool AutoPlay::GameEnded(const GamePlayManager& play) {
+    if (play.State() == GameState::GameOver)
+        return true;
+    if (!ContextManager::Exists())
+        return false;
+    for (const ContextPtr& context : ContextManager::Instance().Contexts())
+        if (dynamic_cast<const GameOverContext*>(context.get()))
+            return true;
+    return false;
 }
 
 engine::Vec2 AutoPlay::TapPoint(const GamePlayManager& play, int column) {

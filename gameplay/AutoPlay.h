@@ -35,6 +35,8 @@ class AutoPlay : public engine::Component {
     // the controller maps pointers to columns.
     static engine::Vec2 TapPoint(const GamePlayManager& play, int column);
     static bool WaitsForShot(const GamePlayManager& play);
+    // The game has ended: over, or its game-over view is open (which may have paused the board since).
+    static bool GameEnded(const GamePlayManager& play);
 
     // Game seconds the bot waits at rest before it shoots.
     float m_ThinkSeconds = kDefaultThinkSeconds;

@@ -47,6 +47,10 @@ TEST(ScriptSteps, ReadsEveryKindOfStep) {
     EXPECT_EQ(parse(R"({"screenshot": "a.png"})")->target, "a.png");
     EXPECT_EQ(parse(R"({"quit": true})")->kind, ScriptStep::Kind::Quit);
     EXPECT_DOUBLE_EQ(parse(R"({"wait": 0})")->seconds, 0);
+    auto autoplay = parse(R"({"autoplay": 45})");
+    ASSERT_TRUE(autoplay) << error;
+    EXPECT_EQ(autoplay->kind, ScriptStep::Kind::Autoplay);
+    EXPECT_DOUBLE_EQ(autoplay->seconds, 45);
 }
 
 TEST(ScriptSteps, RefusesStepsThatMakeNoSenseAndSaysWhy) {
@@ -72,6 +76,7 @@ TEST(ScriptSteps, RefusesStepsThatMakeNoSenseAndSaysWhy) {
         {R"({"key": "Hyper"})", "unknown key 'Hyper'"},
         {R"({"screenshot": ""})", "file name"},
         {R"({"quit": false})", "quit wants true"},
+        {R"({"autoplay": -5})", "autoplay wants a number of seconds, 0 or more"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -213,6 +218,18 @@ TEST(ScriptedGame, AFirstRunPlaysIntoAGameAndTheNextOneQuitsFromHome) {
     EXPECT_THAT(recorded, HasSubstr(R"("event":"Button_Click","label":"Button_Click",)"
                                     R"("params":{"Page":"ExitAffirmView","source":"BtnOk"})"));
     EXPECT_THAT(second.output, testing::Not(HasSubstr("timed out"))) << "OK quits at once";
+}
+
+TEST(ScriptedGame, TheBotPlaysTheGameDuringAnAutoplayStep) {
+    testing_support::TempDir data;
+    const ProgramRun run = RunScript("autoplay_game.json", data.Str());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Every shot takes play from a shooting state to the flight of its brick.
+    size_t shots = 0;
+    for (size_t at = run.output.find("target:Tween"); at != std::string::npos;
+         at = run.output.find("target:Tween", at + 1))
+        ++shots;
+    EXPECT_GE(shots, 10u) << run.output;
 }
 
 TEST(ScriptedGame, AFailingStepExitsWithThreeAndABrokenScriptWithTwo) {

@@ -17,7 +17,6 @@
 #include "gameplay/AutoPlayer.h"
 #include "gameplay/GameDataManager.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/GameOverContext.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/GameRandom.h"
 #include "gameplay/Next.h"
@@ -178,7 +177,7 @@ void Simulator::Step() {
     // The end of a game opens the game-over view, which may pause the (ended) board under it: the
     // game stays over.
     if (!m_GameEnded)
-        m_GameEnded = play.State() == GameState::GameOver || GameOverShown();
+        m_GameEnded = AutoPlay::GameEnded(play);
     if (m_GameEnded)
         return;
     if (play.State() == GameState::Pause) {
@@ -195,15 +194,6 @@ void Simulator::Step() {
             game->ContinueToGameOver();
         m_GameEnded = true;
     }
-}
-
-bool Simulator::GameOverShown() {
-    if (!ContextManager::Exists())
-        return false;
-    for (const ContextPtr& context : ContextManager::Instance().Contexts())
-        if (dynamic_cast<const GameOverContext*>(context.get()))
-            return true;
-    return false;
 }
 
 bool Simulator::Ended() const {

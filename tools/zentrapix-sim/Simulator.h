@@ -66,7 +66,6 @@ class Simulator {
     // Where a tap shoots into `column`, found once through the controller's own pointer mapping.
     engine::Vec2 TapPoint(int column);
     bool Ended() const;
-    static bool GameOverShown();
     bool Shootable() const;
 
     std::unique_ptr<Folder> m_Folder;
