@@ -55,10 +55,6 @@ int LargestBrick(const BoardNumbers& board) {
     return largest;
 }
 
-bool IsShootingState(GameState state) {
-    return state == GameState::Handle || state == GameState::StartWait || state == GameState::CourseHandle;
-}
-
 }  // namespace
 
 // The engine's data folder: a fresh temporary one, so that a run neither reads nor leaves a save.
@@ -202,7 +198,7 @@ bool Simulator::Ended() const {
 }
 
 bool Simulator::Shootable() const {
-    return IsShootingState(Play().State());
+    return AutoPlay::WaitsForShot(Play());
 }
 
 engine::Vec2 Simulator::TapPoint(int column) {
@@ -234,7 +230,7 @@ bool Simulator::Shoot(int column, std::optional<int> value, long long maxFrames)
     const bool shot = play.State() != before || before == GameState::CourseHandle;
     if (!shot)
         return false;
-    while (!Ended() && !IsShootingState(play.State()) && frames < maxFrames) {
+    while (!Ended() && !Shootable() && frames < maxFrames) {
         Step();
         ++frames;
     }
