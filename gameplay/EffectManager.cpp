@@ -82,7 +82,10 @@ engine::Node* EffectManager::PlayEffect(engine::Vec2 position, int num) {
     if (!particles)
         return nullptr;
     const GameDataManager* data = GameDataManager::Instance();
-    particles->Main().startColor = BurstColor(data ? data->UseSkinType() : SkinType::DAY, num);
+    const engine::Color color = BurstColor(data ? data->UseSkinType() : SkinType::DAY, num);
+    // Systems under the first child take the colour too, so a burst can layer several coloured parts.
+    for (engine::ParticleSystem* system : first->GetComponentsInChildren<engine::ParticleSystem>(true))
+        system->Main().startColor = color;
 
     engine::Node& copy = m_EffectRoot->AddChild(std::move(built));
     copy.SetActive(true);

@@ -43,7 +43,8 @@ class EffectManager : public SceneSingleton<EffectManager> {
 
     // Parent of the burst copies.
     engine::Handle<engine::Node> m_EffectRoot;
-    // The burst template; its first child carries the particle system that takes the colour.
+    // The burst template; its first child carries the particle system that takes the colour (and so
+    // do the systems below it).
     std::string m_Effect = kDefaultEffect;
     engine::Handle<engine::Node> m_FireEffect;
     // Burst colour per skin and brick value, as HTML colour strings.

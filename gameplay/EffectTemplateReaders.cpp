@@ -25,7 +25,7 @@ void RegisterEffectTemplateReaders(engine::ComponentRegistry& registry) {
         f.Reference("m_Score", c.m_Score);
         f.Read("m_time", c.m_time);
         f.Read("m_Offset", c.m_Offset);
-        f.Reference("m_Shadow", c.m_Shadow);
+        f.References("m_Shadows", c.m_Shadows);
         f.Read("m_PopScale", c.m_PopScale);
         f.Read("m_FadeTime", c.m_FadeTime);
     });

@@ -18,8 +18,9 @@ void ScoreTweener::Show(int number, engine::Vec2 position) {
     const std::string text = "+" + std::to_string(number);
     if (m_Score)
         m_Score->SetText(text);
-    if (m_Shadow)
-        m_Shadow->SetText(text);
+    for (const auto& shadow : m_Shadows)
+        if (shadow)
+            shadow->SetText(text);
     engine::Node& mark = GetNode();
     mark.SetLocalPosition(engine::Vec3(position, mark.LocalPosition().z));
     mark.SetLocalScale(engine::Vec3::One());
@@ -38,7 +39,7 @@ void ScoreTweener::Tweener() {
         engine::tween::Scale(mark, mark.LocalScale(), m_time).OnComplete(destroyMark);
         return;
     }
-    // The text (and its shadow) fly inside the mark; a text on the mark itself flies the mark.
+    // The text (and its shadows) fly inside the mark; a text on the mark itself flies the mark.
     const float pop = std::min(kPopSeconds, m_time);
     auto fly = [this, pop](engine::Node& node) {
         engine::Tween move = engine::tween::LocalMove(node, node.LocalPosition() + m_Offset, m_time);
@@ -49,8 +50,9 @@ void ScoreTweener::Tweener() {
         return move;
     };
     fly(m_Score->GetNode()).OnComplete(destroyMark);
-    if (m_Shadow && &m_Shadow->GetNode() != &m_Score->GetNode())
-        fly(m_Shadow->GetNode());
+    for (const auto& shadow : m_Shadows)
+        if (shadow && &shadow->GetNode() != &m_Score->GetNode())
+            fly(shadow->GetNode());
 
     if (engine::CanvasGroup* group = mark.GetComponent<engine::CanvasGroup>(); group && m_FadeTime > 0) {
         const float fade = std::min(m_FadeTime, m_time);

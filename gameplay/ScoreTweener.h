@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
@@ -21,10 +23,10 @@ class ScoreTweener : public engine::Component {
     // How far the text drifts, in the mark's frame; zero leaves it where it appeared.
     engine::Vec3 m_Offset{};
 
-    // Looks of the template, all optional. A shadow text under m_Score carries the same number and
-    // flies along; the text grows from m_PopScale to 1 as it appears; the mark's group fades out over
-    // the last m_FadeTime seconds of the flight.
-    engine::Handle<engine::Text> m_Shadow;
+    // Looks of the template, all optional. The outline and shadow texts drawn under m_Score carry the
+    // same number and fly along; the texts grow from m_PopScale to 1 as they appear; the mark's group
+    // fades out over the last m_FadeTime seconds of the flight.
+    std::vector<engine::Handle<engine::Text>> m_Shadows;
     float m_PopScale = 1.0f;
     float m_FadeTime = 0.0f;
 

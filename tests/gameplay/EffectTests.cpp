@@ -72,10 +72,14 @@ TEST_F(EffectManagerTest, AMergeTo8192InTheNotebookSkinBurstsInItsGrey) {
     EXPECT_EQ(copy->Parent(), &Root());
     EXPECT_EQ(copy->LocalPosition().xy(), engine::Vec2(182, -273));
     Step(2);
-    auto* sparks = copy->Child(0)->GetComponent<engine::ParticleSystem>();
-    ASSERT_GT(sparks->ParticleCount(), 0);
-    for (const engine::Particle& particle : sparks->Particles())
-        EXPECT_EQ(particle.startColor, Html("#4b4b4b"));
+    // The first child's system and the ones layered under it wear the colour.
+    const auto coloured = copy->Child(0)->GetComponentsInChildren<engine::ParticleSystem>();
+    ASSERT_GE(coloured.size(), 2u);
+    for (const engine::ParticleSystem* system : coloured) {
+        ASSERT_GT(system->ParticleCount(), 0);
+        for (const engine::Particle& particle : system->Particles())
+            EXPECT_EQ(particle.startColor, Html("#4b4b4b"));
+    }
 }
 
 TEST_F(EffectManagerTest, ValuesOutsideTheTableAndBrokenTemplatesShowNothing) {

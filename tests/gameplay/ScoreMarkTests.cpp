@@ -25,7 +25,8 @@ TEST_F(ScoreMarkTest, AMarkShowsItsNumberWithAPlusWhereTheMergeWasThenFliesAndGo
     EXPECT_EQ(node->Parent(), &marks.GetNode());
     EXPECT_TRUE(node->ActiveSelf());
     EXPECT_EQ(mark->m_Score->GetText(), "+64");
-    EXPECT_EQ(mark->m_Shadow->GetText(), "+64");
+    for (const auto& shadow : mark->m_Shadows)
+        EXPECT_EQ(shadow->GetText(), "+64");
     EXPECT_EQ(node->LocalPosition().xy(), engine::Vec2(182, -300));
     EXPECT_EQ(node->LocalScale(), engine::Vec3::One());
 
