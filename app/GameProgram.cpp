@@ -98,7 +98,7 @@ int RunGame(const CommandLine& options) {
     if (options.seed)
         GameRandom::SeedShared(*options.seed);
     if (options.autoplay)
-        AutoPlay::Install(engine);
+        AutoPlay::Install(engine).m_PlaysOn = true;
     if (!options.scene.empty() && !engine.Scenes().Exists(options.scene)) {
         std::fprintf(stderr, "zentrapix: unknown scene '%s'\n", options.scene.c_str());
         return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/GlobalGameManager.h"
 #include "app/LocalGlobalSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,8 @@
 #include "gameplay/GameRandom.h"
 #include "gameplay/Next.h"
 #include "ui/ContextManager.h"
+#include "ui/TipContext.h"
+#include "ui/UIType.h"
 
 namespace zentrapix {
 
@@ -22,6 +25,9 @@ namespace {
 constexpr float kTapHeight = 0.15f;
 // Samples across the screen's width when finding each column's stretch.
 constexpr int kWidthSamples = 540;
+// A bot that plays on lets a person see the home screen or the final score this long.
+constexpr float kIdleSecondsBeforeAGame = 2.0f;
+constexpr float kSecondsForAStart = 5.0f;
 
 BoardNumbers Board(const GamePlayManager& play) {
     BoardNumbers board;
@@ -89,19 +95,44 @@ bool AutoPlay::ShootOnce(GamePlayManager& play, GameRandom& random) {
     return true;
 }
 
+void AutoPlay::PlayOn(bool gameEnded, float dt) {
+    const ContextPtr top =
+        ContextManager::Exists() ? ContextManager::Instance().PeekOrNull<TipContext>() : nullptr;
+    const bool idle =
+        gameEnded ||
+        (top && (&top->ViewType == &UIType::HomeView() || &top->ViewType == &UIType::LaunchGuideView()));
+    if (m_StartCooldown > 0) {
+        m_StartCooldown -= dt;
+        return;
+    }
+    m_Idle = idle ? m_Idle + dt : 0;
+    if (m_Idle < kIdleSecondsBeforeAGame)
+        return;
+    if (GlobalGameManager* manager = GlobalGameManager::Instance())
+        manager->StartGame(std::string(kNodeName), 0);
+    // The scene change takes a moment; no second start meanwhile.
+    m_Idle = 0;
+    m_StartCooldown = kSecondsForAStart;
+}
+
 void AutoPlay::Update() {
     engine::Engine& engine = engine::Engine::Instance();
+    const float dt = engine.GetTime().deltaTime();
     // Outside the game scene there is nothing to play (and no controller to look for).
     if (engine.Scenes().ActiveScene().Name() != LocalGlobalSetting::SCENE_MAIN) {
         m_Resting = 0;
+        if (m_PlaysOn)
+            PlayOn(false, dt);
         return;
     }
     GamePlayManager* play = GamePlayManager::Instance();
+    if (m_PlaysOn)
+        PlayOn(play && GameEnded(*play), dt);
     if (!play || !WaitsForShot(*play)) {
         m_Resting = 0;
         return;
     }
-    m_Resting += engine.GetTime().deltaTime();
+    m_Resting += dt;
     if (m_Resting < m_ThinkSeconds)
         return;
     if (ShootOnce(*play, GameRandom::Shared()))

@@ -40,6 +40,10 @@ class AutoPlay : public engine::Component {
 
     // Game seconds the bot waits at rest before it shoots.
     float m_ThinkSeconds = kDefaultThinkSeconds;
+    // The bot of a whole run (zentrapix --autoplay) also enters a game from the home screen or the
+    // first-run guide, and starts a new one a moment after a game ends, so that a demo or a soak run
+    // plays on for as long as it runs.
+    bool m_PlaysOn = false;
     // Shots the bot has made.
     long long Shots() const { return m_Shots; }
 
@@ -47,7 +51,12 @@ class AutoPlay : public engine::Component {
     void Update() override;
 
   private:
+    // Plays-on: enters a game when the app idles on its home screen or guide, or after a game ended.
+    void PlayOn(bool gameEnded, float dt);
+
     float m_Resting = 0;
+    float m_Idle = 0;
+    float m_StartCooldown = 0;
     long long m_Shots = 0;
 };
 
