@@ -9,7 +9,6 @@
 #include "app/SceneLoadingView.h"
 #include "app/SettingView.h"
 #include "app/ToggleTextColor.h"
-#include "app/standins/GameView.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/FieldReader.h"
 #include "ui/UiComponentReaders.h"
@@ -82,10 +81,6 @@ void RegisterAppTemplateReaders(engine::ComponentRegistry& registry) {
     });
 
     RegisterHomeScreenReaders(registry);
-    registry.Register<standins::GameView>("GameView", [](standins::GameView& v, engine::FieldReader& f) {
-        BindBaseViewFields(v, f);
-        f.Reference("homeBtn", v.homeBtn);
-    });
 }
 
 }  // namespace zentrapix

@@ -15,6 +15,7 @@
 #include "gameplay/GameDataManager.h"
 #include "gameplay/GameplayTemplateReaders.h"
 #include "gameplay/NextValueWeights.h"
+#include "gameplay/ViewTemplateReaders.h"
 #include "ui/AnimTemplateReaders.h"
 #include "ui/AudioTemplateReaders.h"
 #include "ui/ContextManager.h"
@@ -45,6 +46,7 @@ std::shared_ptr<engine::ComponentRegistry> MakeComponentRegistry(engine::Engine&
     RegisterDialogTemplateReaders(*registry);
     RegisterEffectTemplateReaders(*registry);
     RegisterGameplayTemplateReaders(*registry);
+    RegisterGameViewTemplateReaders(*registry);
     RegisterAdTemplateReaders(*registry);
     return registry;
 }

@@ -8,9 +8,9 @@
 #include "app/LocalGlobalSetting.h"
 #include "app/SceneMgr.h"
 #include "app/standins/BattleBaseContext.h"
-#include "app/standins/GameContext.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "gameplay/GameContext.h"
 #include "ui/ContextManager.h"
 #include "ui/DialogContext.h"
 #include "ui/Message.h"
@@ -45,7 +45,7 @@ void GlobalGameManager::StartGame(const std::string& source, float delay) {
     PopAllButLoading();
     LoadUnderLoadingView(
         LocalGlobalSetting::SCENE_MAIN,
-        [] { ContextManager::Instance().Push(std::make_shared<standins::GameContext>(), true); }, delay);
+        [] { ContextManager::Instance().Push(std::make_shared<GameContext>(), true); }, delay);
 }
 
 void GlobalGameManager::RestartGame(const std::string& source, float /*delay*/) {

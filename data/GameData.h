@@ -32,8 +32,8 @@ class GameData final : public IGameData {
     void SetHasFinishTutorial(bool finished) override;
     bool HasFreeRedPack() const { return _prefsInfo.hasFreeRedPack; }
     void SetHasFreeRedPack(bool free) { _prefsInfo.hasFreeRedPack = free; }
-    bool HasUseItemHint() const { return _prefsInfo.hasUseItemHint; }
-    void SetHasUseItemHint(bool pending) { _prefsInfo.hasUseItemHint = pending; }
+    bool HasUseItemHint() const override { return _prefsInfo.hasUseItemHint; }
+    void SetHasUseItemHint(bool pending) override { _prefsInfo.hasUseItemHint = pending; }
 
     // Item counts. A type that once had a count keeps its entry (possibly 0); no count goes below 0.
     int GetItemCnt(ItemType type) const override;

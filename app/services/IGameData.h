@@ -20,6 +20,9 @@ class IGameData {
     virtual int startAppCnt() const = 0;
     virtual void ChangeItemCnt(ItemType type, int change) = 0;
     virtual int GetItemCnt(ItemType type) const = 0;
+    // The item's explanation is still due before its first use; without a record, it never is.
+    virtual bool HasUseItemHint() const { return false; }
+    virtual void SetHasUseItemHint(bool /*pending*/) {}
 };
 
 }  // namespace zentrapix

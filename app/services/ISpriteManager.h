@@ -17,6 +17,8 @@ class ISpriteManager {
     // Takes over the home screen's red-packet button as the home screen shows it: the controller
     // wires its click, stops its animation and clears the account's unopened-reward flag.
     virtual void OnRedPacketResumeUi(engine::Button& /*button*/) {}
+    // A game has started on the game screen (the controller paces its offers per game).
+    virtual void OnStageStart() {}
 };
 
 }  // namespace zentrapix

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseView.h"
+#include "ui/DialogContext.h"
 #include "ui/MsgSubType.h"
 #include "ui/MsgType.h"
 
@@ -106,8 +107,10 @@ TEST_F(GlobalManager, BackKeyInTheGameSceneIsLeftToTheGameScreen) {
     ASSERT_EQ(SceneName(), LocalGlobalSetting::SCENE_MAIN);
     const int depth = Contexts().GetCount();
     PressKey(engine::Key::Escape);
-    EXPECT_EQ(Contexts().GetCount(), depth);
-    EXPECT_EQ(TopView(), "GameView");
+    // Not the quit dialog: the game screen's own leave-game confirmation.
+    EXPECT_EQ(Contexts().GetCount(), depth + 1);
+    EXPECT_EQ(TopView(), "ExitAffirmView");
+    EXPECT_TRUE(DialogContext::isOpenExit());
 }
 
 // --- scene transitions --------------------------------------------------------------------------------
@@ -191,6 +194,11 @@ TEST_F(GlobalManager, AFirstRunGoesFromTheGuideIntoAGameAndTheNextRunHome) {
     ASSERT_TRUE(StepUntilTop("GameView"));
     EXPECT_EQ(SceneName(), "Main");
     EXPECT_EQ(Analytics().Named("GameStart")[0].params, (AnalyticsParams{{"source", "Launch"}}));
+    // The tutorial's first shot finishes it.
+    Eng().Injector().Press({540, 1000});
+    Step();
+    Eng().Injector().Release({540, 1000});
+    ASSERT_TRUE(Eng().StepUntil([this] { return Data().HasFinishTutorial(); }, 5));
     Eng().NotifyQuit();
 
     RestartRun();

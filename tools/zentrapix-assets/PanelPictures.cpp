@@ -137,6 +137,15 @@ PictureCanvas ProgressFill() {
     return canvas;
 }
 
+// A plain white ring for countdowns: tinted by its image, drawn whole as the track and radially
+// filled on top as the time left.
+PictureCanvas ProgressRing() {
+    PictureCanvas canvas(256, 256);
+    const Vec2 centre{128, 128};
+    canvas.Fill(Shape::Circle(centre, 122) - Shape::Circle(centre, 94), Paint::Solid(kWhite));
+    return canvas;
+}
+
 PictureCanvas Switch(bool on) {
     PictureCanvas canvas(152, 88);
     const Shape track = Shape::RoundedRect(6, 8, 140, 70, 35);
@@ -193,6 +202,8 @@ std::vector<PictureRecipe> PanelPictures::Recipes() {
     p.push_back(Make("progress_frame", "progress bar groove", ProgressFrame, SpriteBorder{30, 30, 30, 30}));
     p.push_back(
         Make("progress_fill", "progress bar fill, lime green", ProgressFill, SpriteBorder{22, 18, 22, 18}));
+    p.push_back(
+        Make("progress_ring", "countdown ring, white (tinted by its image)", ProgressRing, std::nullopt));
     p.push_back(Make(
         "toggle_on", "on/off switch, on", [] { return Switch(true); }, std::nullopt));
     p.push_back(Make(
