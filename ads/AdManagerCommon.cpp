@@ -98,7 +98,11 @@ void AdManager::Common::OnVideoStateChange(bool) {
 }
 
 void AdManager::Common::OnVideoWatch(bool isPlaying) {
-    m_Poster.Post([isPlaying] { Message::Send(MsgType::ADS_WATCH_CHANGE, isPlaying); });
+    m_Poster.Post([this, isPlaying] {
+        if (m_WatchObserver)
+            m_WatchObserver(isPlaying);
+        Message::Send(MsgType::ADS_WATCH_CHANGE, isPlaying);
+    });
 }
 
 void AdManager::Common::CollectAdData(const std::string& event, const std::string& unit,

@@ -31,8 +31,12 @@ class AdManager::Common {
                  std::function<void()> onClose);
     // The rewarded video's availability changed: ADS_STATE_CHANGE on the bus.
     void OnVideoStateChange(bool available);
-    // An ad video starts or stops playing: ADS_WATCH_CHANGE with the flag on the bus.
+    // An ad video starts or stops playing: the watch observer hears it, then ADS_WATCH_CHANGE with
+    // the flag goes on the bus.
     void OnVideoWatch(bool isPlaying);
+    // The facade's ear for OnVideoWatch. A direct hook rather than a bus listener: the facade may
+    // outlive the bus at the program's exit.
+    void SetWatchObserver(std::function<void(bool)> observer) { m_WatchObserver = std::move(observer); }
     void CollectAdData(const std::string& event, const std::string& unit, const std::string& reason,
                        int64_t loadMs, const std::string& source);
 
@@ -43,6 +47,7 @@ class AdManager::Common {
     int64_t SinceStart(const std::string& unit) const;
 
     const MainThreadPoster& m_Poster;
+    std::function<void(bool)> m_WatchObserver;
     std::map<std::string, int64_t> m_StartMs;
     std::map<std::string, std::string> m_LoadSources;
     std::map<std::string, std::string> m_ShowSources;

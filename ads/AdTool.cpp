@@ -4,6 +4,7 @@
 
 #include "ads/ADDefine.h"
 #include "ads/AdManagerBanner.h"
+#include "ads/AdManagerCommon.h"
 #include "ads/AdManagerInterstitial.h"
 #include "ads/AdManagerNative.h"
 #include "ads/AdManagerReward.h"
@@ -29,12 +30,11 @@ const char* Bool(bool value) {
 
 }  // namespace
 
-AdTool::AdTool(MopubWrapper::BridgeFactory bridge) : m_Manager(std::move(bridge)) {}
-
-AdTool::~AdTool() {
-    if (m_Listening)
-        Message::RemoveListener(MsgType::ADS_WATCH_CHANGE, MessageListener(this, &AdTool::OnAdsWatchChange));
+AdTool::AdTool(MopubWrapper::BridgeFactory bridge) : m_Manager(std::move(bridge)) {
+    m_Manager.GetCommon().SetWatchObserver([this](bool isShowing) { OnAdsWatchChange(isShowing); });
 }
+
+AdTool::~AdTool() = default;
 
 double AdTool::Now() {
     engine::Engine* engine = engine::Engine::TryInstance();
@@ -56,10 +56,6 @@ void AdTool::ShowTip(const std::string& hint) {
 void AdTool::Init() {
     Log("Init", "");
     IsAdUnlock();
-    if (!m_Listening) {
-        Message::AddListener(MsgType::ADS_WATCH_CHANGE, MessageListener(this, &AdTool::OnAdsWatchChange));
-        m_Listening = true;
-    }
     m_Manager.Init();
 }
 

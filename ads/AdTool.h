@@ -76,7 +76,7 @@ class AdTool final : public IAdTool {
 
     bool IsAdUnlock();
     void SetIsShowing(bool value);
-    // ADS_WATCH_CHANGE: an ad video started (true) or stopped (false).
+    // An ad video started (true) or stopped (false), as ADS_WATCH_CHANGE announces it.
     void OnAdsWatchChange(bool isShowing) { SetIsShowing(isShowing); }
     // "AdTool tag:{tag} , source:{source}."
     static void Log(const std::string& tag, const std::string& source);
@@ -103,7 +103,6 @@ class AdTool final : public IAdTool {
     BalanceSource m_Balance;
     bool _isShowing = false;
     std::optional<bool> isAdUnlock;  // read from the save file on first need
-    bool m_Listening = false;
 };
 
 }  // namespace zentrapix

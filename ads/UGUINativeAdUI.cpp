@@ -1,6 +1,7 @@
 #include "ads/UGUINativeAdUI.h"
 
 #include "app/AppServices.h"
+#include "app/SingletonSupport.h"
 #include "data/GameUtil.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
@@ -156,7 +157,10 @@ void UGUINativeAdUI::Update() {
 }
 
 bool UGUINativeAdUI::CanReachFacade() const {
-    return AppServices::Exists() && AppServices::Instance().adTool;
+    // While the engine takes the app-lifetime objects down, the ads go with them unasked.
+    engine::Engine* engine = engine::Engine::TryInstance();
+    return engine && !singleton_detail::ShuttingDown(*engine) && AppServices::Exists() &&
+           AppServices::Instance().adTool;
 }
 
 void UGUINativeAdUI::OnDisable() {

@@ -77,7 +77,7 @@ class UGUINativeAdUI final : public INativeAdSlot {
     void OnDestroy() override;
 
   private:
-    // Drops the ad without asking the facade again (the app is going away).
+    // The facade may still be asked (not so while the app is going away).
     bool CanReachFacade() const;
 };
 

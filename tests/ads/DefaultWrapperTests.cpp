@@ -6,6 +6,7 @@
 #include "AdFixture.h"
 #include "ads/AdCardView.h"
 #include "ads/MopubListeners.h"
+#include "app/CommandLine.h"
 
 // The desktop's simulated SDK: loads answer after the latency as the fill mode says, and the
 // full-screen card behaves as an interstitial or a rewarded video would, reported through the
@@ -132,6 +133,31 @@ TEST_F(SimulatedSdkTest, AVideoShownWithoutOneLoadedFailsAndOneAdAtATimeIsShown)
     sdk->ShownCard()->Close();
     Step(2);
     EXPECT_EQ(journal.notes.back(), std::string("close ") + kRewardUnit + " rewarded");
+}
+
+TEST_F(SimulatedSdkTest, TheFillModeComesFromTheAdsOptionOrTheAdsModeSetting) {
+    std::string error;
+    const auto options = CommandLine::Parse({"--ads", "nofill"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->ads, "nofill");
+    EXPECT_FALSE(CommandLine::Parse({"--ads", "sometimes"}, error));
+    EXPECT_EQ(error, "--ads wants fill, fail or nofill, not 'sometimes'");
+
+    struct Case {
+        const char* setting;
+        FillMode mode;
+    };
+    for (const Case c : {Case{"", FillMode::Fill}, Case{"fail", FillMode::Fail},
+                         Case{"nofill", FillMode::NoFill}, Case{"sometimes", FillMode::Fill}}) {
+        SCOPED_TRACE(c.setting);
+        BuildSettings::Values values{{"AD_UNIT_INT_NORMAL", kIntUnit}};
+        if (*c.setting)
+            values["ADS_MODE"] = c.setting;
+        BuildSettings::Install(BuildSettings::FromValues(values));
+        MopubWrapper wrapper;
+        DefaultWrapper sdk(wrapper);
+        EXPECT_EQ(sdk.Mode(), c.mode);
+    }
 }
 
 }  // namespace

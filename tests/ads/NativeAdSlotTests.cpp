@@ -122,6 +122,7 @@ TEST_F(NativeAdSlotTest, ABannerSlotWaitsWithItsPlaceholderAndRetriesUntilTheBan
     EXPECT_TRUE(Shown(slot->adbgRoot));
     EXPECT_FALSE(Shown(slot->bg));
     EXPECT_FLOAT_EQ(area->officeBottom, 0);
+    Shot("banner-waiting");
 
     // The banner is loaded after the latency (0.5 s); the retry a second after the first shows it.
     StepSeconds(DefaultWrapper::kLoadLatency + 0.1);
