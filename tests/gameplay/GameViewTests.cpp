@@ -139,8 +139,8 @@ TEST_F(GameViewTest, TheBackKeyDuringAnOpenLeaveConfirmationDoesNothingMore) {
 class InGameViewLooksTest : public InGameViewTest {
   protected:
     InGameViewLooksTest() {
+        // Drawn only when looked at: a frame of the software renderer is slow.
         renderer = engine::Renderer::CreateHeadless();
-        Eng().SetRenderer([this] { renderer->RenderFrame(Eng().Ui()); });
         Stack().SetTextTranslator([](const std::string& text) { return LangProxy::Translate(text); });
         bool loaded = false;
         LangProxy::Instance()->Init([&loaded] { loaded = true; });
@@ -149,17 +149,18 @@ class InGameViewLooksTest : public InGameViewTest {
         if (const char* dir = std::getenv("ZENTRAPIX_VIEW_SHOTS"))
             shotsDir = dir;
     }
-    ~InGameViewLooksTest() override { Eng().SetRenderer(nullptr); }
-
+    void Render() { renderer->RenderFrame(Eng().Ui()); }
     void Shot(const std::string& name) {
         if (shotsDir.empty())
             return;
+        Render();
         std::filesystem::create_directories(shotsDir);
         std::string error;
         EXPECT_TRUE(renderer->SaveScreenshot(shotsDir + "/" + name + ".png", error)) << error;
     }
     // Every label that has something to show shows all of it, and no key.
     void ExpectWholeLabels(const engine::Node& view) {
+        Render();
         const auto withoutSpaces = [](const std::string& text) {
             std::string kept;
             for (char c : text)
