@@ -56,6 +56,8 @@ void AutoToggle::SetOn(Type type, bool on) {
         case Type::SoundEffect:
             velmor::AudioManager::SetMuted(!on);
             // The board's sounds follow the game data's switch: one switch for every sound effect.
+            // Stored at once, as the interface switch is, since the game data saves its settings
+            // only when a game ends or pauses.
             if (GameDataManager* data = GameDataManager::Existing()) {
                 data->m_Audio = on;
                 engine::Engine::Instance().Prefs().SetInt(GameDataManager::AUDIO, on ? 1 : 0);

@@ -91,6 +91,7 @@ TEST_F(SettingViewTest, SoundEffectsSwitchTheBoardSoundsTooAndVibrationOnPulsesO
     ASSERT_TRUE(gameData.m_Audio);
     ASSERT_TRUE(Tap(Row("SoundRow")));
     EXPECT_FALSE(gameData.m_Audio) << "the board's sounds follow the switch";
+    EXPECT_EQ(Eng().Prefs().GetInt(GameDataManager::AUDIO, 1), 0) << "and it is kept for the next run";
 
     ASSERT_TRUE(Tap(Row("ShockRow")));  // off: no pulse
     const int pulses = Eng().GetDevice().VibrationCount();
