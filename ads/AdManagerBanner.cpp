@@ -8,19 +8,19 @@
 namespace zentrapix {
 
 AdManager::Banner::Banner(MopubWrapper& wrapper, Common& common, const MainThreadPoster& poster)
-    : key(ADDefine::AD_UNIT_BANNER()), m_Wrapper(wrapper), m_Common(common), m_Poster(poster) {}
+    : m_Wrapper(wrapper), m_Common(common), m_Poster(poster) {}
 
 void AdManager::Banner::Load(const std::string& source) {
     AdManager::Log(Tag(), "Load " + source);
-    m_Common.Load(key, source);
+    m_Common.Load(Key(), source);
     GameUtil::TryCatchAction([this] {
         m_Wrapper.SetBannerListener(this);
-        m_Wrapper.LoadBanner(key);
+        m_Wrapper.LoadBanner(Key());
     });
 }
 
 bool AdManager::Banner::IsAvaiable() {
-    return GameUtil::TryCatchAction<bool>([this] { return m_Wrapper.IsBannerLoaded(key); });
+    return GameUtil::TryCatchAction<bool>([this] { return m_Wrapper.IsBannerLoaded(Key()); });
 }
 
 void AdManager::Banner::Show(INativeAdSlot& view, const std::string& source, std::function<void()> onShow,
@@ -31,8 +31,8 @@ void AdManager::Banner::Show(INativeAdSlot& view, const std::string& source, std
     isClosed = false;
     const engine::Rect rect = view.AdScreenRect();
     engine::Log::Info(GameUtil::Format("Velmor UpAdbanner Show {0} success", source));
-    GameUtil::TryCatchAction([this, rect] { m_Wrapper.ShowBanner(key, rect); });
-    m_Common.Show(key, source);
+    GameUtil::TryCatchAction([this, rect] { m_Wrapper.ShowBanner(Key(), rect); });
+    m_Common.Show(Key(), source);
 }
 
 void AdManager::Banner::HideBanner(const std::string& source) {
@@ -45,7 +45,7 @@ void AdManager::Banner::CloseBanner() {
     AdManager::Log(Tag(), "CloseBanner ");
     if (_onClose)
         m_Poster.Post(_onClose);
-    GameUtil::TryCatchAction([this] { m_Wrapper.HideBanner(key); });
+    GameUtil::TryCatchAction([this] { m_Wrapper.HideBanner(Key()); });
 }
 
 void AdManager::Banner::OnBannerLoad(const std::string& unitId) {
@@ -73,6 +73,12 @@ void AdManager::Banner::OnBannerClick(const std::string& unitId) {
 void AdManager::Banner::OnBannerClose(const std::string&) {
     if (_onClose)
         m_Poster.Post(_onClose);
+}
+
+const std::string& AdManager::Banner::Key() {
+    if (m_Key.empty())
+        m_Key = ADDefine::AD_UNIT_BANNER();
+    return m_Key;
 }
 
 }  // namespace zentrapix

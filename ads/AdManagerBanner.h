@@ -28,13 +28,14 @@ class AdManager::Banner final : public IBannerListener {
     void OnBannerClick(const std::string& unitId) override;
     void OnBannerClose(const std::string& unitId) override;
 
-    const std::string& Key() const { return key; }
+    // The unit id, read from the build settings at first need.
+    const std::string& Key();
 
-    std::string key;
     bool isClosed = false;
 
   private:
-    std::string Tag() const { return "Banner " + key; }
+    std::string m_Key;
+    std::string Tag() { return "Banner " + Key(); }
 
     MopubWrapper& m_Wrapper;
     Common& m_Common;

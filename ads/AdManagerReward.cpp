@@ -10,7 +10,7 @@
 namespace zentrapix {
 
 AdManager::Reward::Reward(MopubWrapper& wrapper, Common& common, const MainThreadPoster& poster)
-    : key(ADDefine::AD_UNIT_REWARD()), m_Wrapper(wrapper), m_Common(common), m_Poster(poster) {}
+    : m_Wrapper(wrapper), m_Common(common), m_Poster(poster) {}
 
 void AdManager::Reward::Init() {
     if (isInited)
@@ -23,14 +23,14 @@ void AdManager::Reward::Load(const std::string& source) {
     m_Availability = [common = &m_Common](bool available) { common->OnVideoStateChange(available); };
     GameUtil::TryCatchAction([this] {
         Init();
-        m_Wrapper.LoadReward(key);
+        m_Wrapper.LoadReward(Key());
     });
     CallVideoStateChange(isAvaiable());
-    m_Common.Load(key, source);
+    m_Common.Load(Key(), source);
 }
 
 bool AdManager::Reward::isAvaiable() {
-    return GameUtil::TryCatchAction<bool>([this] { return m_Wrapper.IsRewardLoaded(key); });
+    return GameUtil::TryCatchAction<bool>([this] { return m_Wrapper.IsRewardLoaded(Key()); });
 }
 
 void AdManager::Reward::Show(const std::string& source, std::function<void(bool)> onReward,
@@ -40,10 +40,10 @@ void AdManager::Reward::Show(const std::string& source, std::function<void(bool)
     onClosed = std::move(onClose);
     onShow = std::move(onShowHandler);
     onFailed = std::move(onFailedHandler);
-    m_Common.Show(key, source);
+    m_Common.Show(Key(), source);
     GameUtil::TryCatchAction([this] {
         Init();
-        m_Wrapper.ShowReward(key);
+        m_Wrapper.ShowReward(Key());
     });
     CallVideoStateChange(isAvaiable());
 }
@@ -87,6 +87,12 @@ void AdManager::Reward::OnRewardAdClose(const std::string& unitId, bool isReward
                      std::exchange(onClosed, nullptr));
     CallVideoStateChange(false);
     m_Common.OnVideoWatch(false);
+}
+
+const std::string& AdManager::Reward::Key() {
+    if (m_Key.empty())
+        m_Key = ADDefine::AD_UNIT_REWARD();
+    return m_Key;
 }
 
 }  // namespace zentrapix

@@ -28,11 +28,13 @@ class AdManager::Reward final : public IRewardAdListener {
     void OnRewardAdClick(const std::string& unitId) override;
     void OnRewardAdClose(const std::string& unitId, bool isRewarded) override;
 
-    std::string key;
+    // The unit id, read from the build settings at first need.
+    const std::string& Key();
     std::string errorText;
     bool isInited = false;
 
   private:
+    std::string m_Key;
     MopubWrapper& m_Wrapper;
     Common& m_Common;
     const MainThreadPoster& m_Poster;

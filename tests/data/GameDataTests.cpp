@@ -153,6 +153,8 @@ TEST_F(GameDataTest, ItemCountsFollowTheirRules) {
 
 TEST_F(GameDataTest, FinishingTheTutorialMarksTheEngineStoreAndUnlocksTheAds) {
     Launch();
+    // The slot holds the real facade now; this test reads the unlock calls off the stand-in.
+    AppServices::Instance().adTool = std::make_unique<standins::AdTool>();
     auto& ads = dynamic_cast<standins::AdTool&>(*AppServices::Instance().adTool);
     Data().SetHasFinishTutorial(true);
     EXPECT_TRUE(Data().HasFinishTutorial());
