@@ -1,6 +1,7 @@
 #include "app/BuildSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,11 @@ const BuildSettings& BuildSettings::Current() {
         std::string shipped;
         if (engine::Engine* running = engine::Engine::TryInstance())
             shipped = running->GetResources().Root() + "/Settings/build.json";
-        installed = shipped.empty() ? FromValues({}) : Load(shipped, "");
+        // A run without shipped assets (a unit test's engine) simply has no settings: only the
+        // program's own Install() complains about a missing file.
+        std::error_code ignored;
+        installed = shipped.empty() || !std::filesystem::exists(shipped, ignored) ? FromValues({})
+                                                                                  : Load(shipped, "");
     }
     return *installed;
 }
