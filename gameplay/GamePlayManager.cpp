@@ -288,11 +288,17 @@ void GamePlayManager::OnGameState(MsgSubType type) {
             ChangeState(GameState::Pause);
             isPause = true;
             break;
-        case MsgSubType::GAME_RESUME:
-            ChangeState(GameState::Check);
+        case MsgSubType::GAME_RESUME: {
+            // An ended game and a pending revival wait for their view's decision, not for the board:
+            // resuming them into a merge pass would run the game-over test again and open a second
+            // game-over or revival view over the first.
+            const GameState waiting = m_State == GameState::Pause ? stateWhenPause : m_State;
+            const bool decisionPending = waiting == GameState::GameOver || waiting == GameState::ContinueWait;
+            ChangeState(decisionPending ? waiting : GameState::Check);
             stateWhenPause = GameState::None;
             isPause = false;
             break;
+        }
         case MsgSubType::GAME_STOP:
             ChangeState(GameState::None);
             break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,11 @@ struct AlignmentCase {
     const char* alignedFirst;
     const char* alignedSecond;
 };
+
+// Names the case in test listings by its two inputs, not by the bytes of its pointers.
+void PrintTo(const AlignmentCase& c, std::ostream* out) {
+    *out << '"' << c.first << "\" beside \"" << c.second << '"';
+}
 
 class ScoreAlignmentTest : public testing::TestWithParam<AlignmentCase> {};
 

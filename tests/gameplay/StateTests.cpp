@@ -45,6 +45,20 @@ TEST_F(StateTest, SevenRowsEndTheGameAndSixShowTheWarningFrame) {
     EXPECT_TRUE(GameEnded()) << "no heart, no revival";
 }
 
+TEST_F(StateTest, APauseAndResumeOverAnEndedGameLeaveItEnded) {
+    // The app going to the background and back while the game-over view is open.
+    LayOut(Column0(7));
+    Step();
+    ASSERT_TRUE(GameEnded());
+    const int views = zentrapix::ContextManager::Instance().GetCount();
+    SendPlayState(MsgSubType::GAME_PAUSE);
+    SendPlayState(MsgSubType::GAME_RESUME);
+    Eng().StepFrames(60);
+    EXPECT_EQ(Play().State(), GameState::GameOver);
+    EXPECT_EQ(Data().m_NormalMaxGameTimes, 1) << "the game is counted once";
+    EXPECT_EQ(zentrapix::ContextManager::Instance().GetCount(), views) << "no second game-over view";
+}
+
 TEST_F(StateTest, SixRowsEndTheGameOnceTheBoardHasComeDownNineteenUnits) {
     LayOut(Column0(6));
     SetSpeeds(2.4f);
