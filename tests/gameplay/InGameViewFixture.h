@@ -11,20 +11,7 @@
 #include <vector>
 
 #include "app/AppServices.h"
-#include "app/BuildSettings.h"
 #include "app/GameSetup.h"
-#include "app/standins/AnalyticsTool.h"
-#include "app/standins/BattleManager.h"
-#include "app/standins/BlockManager.h"
-#include "app/standins/GameData.h"
-#include "app/standins/GameDataManager.h"
-#include "app/standins/LangProxy.h"
-#include "app/standins/NumberConfig.h"
-#include "app/standins/NumberHelper.h"
-#include "app/standins/PrefsManager.h"
-#include "app/standins/SpriteManager.h"
-#include "app/standins/ThirdSDK.h"
-#include "app/standins/VelmorConfig.h"
 #include "data/ConfigeManager.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
@@ -39,14 +26,13 @@
 #include "gameplay/GameManagerService.h"
 #include "gameplay/GamePlayManager.h"
 #include "support/EngineFixture.h"
+#include "support/StandInServices.h"
 #include "ui/ContextManager.h"
-#include "ui/EventManager.h"
 #include "ui/Message.h"
 #include "ui/MsgSubType.h"
 #include "ui/MsgType.h"
 #include "ui/UIManager.h"
 #include "ui/UIType.h"
-#include "ui/ViewAnalytics.h"
 
 // The in-game views as the game runs them: the game scene "Main" with its play controller, the
 // real game manager and game data, the baked view templates loaded by the real view loader, and
@@ -243,31 +229,11 @@ class InGameViewTest : public testing_support::EngineTest {
             playStates.push_back(*state);
     }
     static void InstallServices(zentrapix::AppServices& s) {
-        namespace si = zentrapix::standins;
-        s.velmorConfig = std::make_unique<si::VelmorConfig>();
-        s.langProxy = std::make_unique<si::LangProxy>();
-        s.thirdSDK = std::make_unique<si::ThirdSDK>();
+        testing_support::InstallStandInServices(s);
         s.adTool = std::make_unique<TestAdTool>();
-        s.numberHelper = std::make_unique<si::NumberHelper>();
-        s.numberConfig = std::make_unique<si::NumberConfig>();
-        s.prefsManager = std::make_unique<si::PrefsManager>();
-        s.gameData = std::make_unique<si::GameData>();
-        s.gameDataManager = std::make_unique<si::GameDataManager>();
         s.gameManager = std::make_unique<zentrapix::GameManagerService>();
-        s.battleManager = std::make_unique<si::BattleManager>();
-        s.blockManager = std::make_unique<si::BlockManager>();
-        s.spriteManager = std::make_unique<si::SpriteManager>();
-        s.analyticsTool = std::make_unique<si::AnalyticsTool>();
     }
-    static void ResetSingletons() {
-        zentrapix::BuildSettings::Reset();
-        zentrapix::ContextManager::Reset();
-        zentrapix::UIManager::Reset();
-        zentrapix::EventManager::Reset();
-        zentrapix::AppServices::Reset();
-        zentrapix::Message::RemoveAll();
-        zentrapix::ViewAnalytics::SetSink(nullptr);
-    }
+    static void ResetSingletons() { testing_support::ResetAppSingletons(); }
 };
 
 }  // namespace ingame_test
