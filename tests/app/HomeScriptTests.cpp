@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -21,10 +22,10 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
-    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) +
-                                "/zentrapix --headless --fixed-dt --data-dir " + dataDir + " --script " +
-                                ZENTRAPIX_SOURCE_DIR + "/tests/fixtures/scripts/" + script + " 2>&1";
+ProgramRun RunScript(const std::string& script, const std::string& dataDir, const std::string& options = "") {
+    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) + "/zentrapix --headless --fixed-dt " +
+                                options + " --data-dir " + dataDir + " --script " + ZENTRAPIX_SOURCE_DIR +
+                                "/tests/fixtures/scripts/" + script + " 2>&1";
     ProgramRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -52,12 +53,16 @@ TEST(HomeScript, AFirstRunPagesThroughTheGuideIntoAGame) {
                 HasSubstr(R"("event":"GameStart","label":"GameStart","params":{"source":"Launch"})"));
 }
 
-TEST(HomeScript, ALaterRunGoesThroughSettingsAndHelpIntoAGame) {
-    testing_support::TempDir data;
-    // A player who has been through the guide before.
+// A player who has been through the guide before.
+void WriteReturningPlayer(const testing_support::TempDir& data) {
     std::ofstream(data.File("prefsData.txt"))
         << R"({"StringData":[{"Key":"user_GamePrefs","Value":"{\"startAppCnt\":1,\"hasFinishTutorial\":true}"}],)"
         << R"("IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
+}
+
+TEST(HomeScript, ALaterRunGoesThroughSettingsAndHelpIntoAGame) {
+    testing_support::TempDir data;
+    WriteReturningPlayer(data);
 
     // Sound effects and notifications switched off in the settings, the help paged through.
     const ProgramRun run = RunScript("home_settings_help.json", data.Str());
@@ -72,6 +77,20 @@ TEST(HomeScript, ALaterRunGoesThroughSettingsAndHelpIntoAGame) {
         EXPECT_THAT(events, HasSubstr(std::string(R"("params":{"Page":")") + page + R"("})")) << page;
     EXPECT_THAT(events,
                 HasSubstr(R"("event":"GameStart","label":"GameStart","params":{"source":"HomeView"})"));
+}
+
+TEST(GameScript, PauseContinuesRestartsAndGoesHomeCountingTheLeftGame) {
+    testing_support::TempDir data;
+    WriteReturningPlayer(data);
+    // No ad fills, so every interstitial of the pause view closes at once.
+    const ProgramRun run = RunScript("pause_continue_restart_home.json", data.Str(), "--ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
+    EXPECT_THAT(events, HasSubstr(R"("source":"PAUSE_RESTART")"));
+    EXPECT_THAT(events, HasSubstr(R"("source":"PAUSE_HOME")"));
+    // The restart discards its game uncounted; leaving from the pause view counts the one it leaves.
+    const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
+    EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 1);
 }
 
 }  // namespace
