@@ -162,6 +162,11 @@ class GamePlayManager : public SceneSingleton<GamePlayManager>, public IPlayCont
   protected:
     void Update() override;
     void OnDestroy() override;
+    // A game in progress is saved when the app goes to the background or quits, so the next start
+    // can offer to continue it.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    bool GameInProgress() const;
 
   private:
     struct PointerSample;

@@ -93,4 +93,26 @@ TEST(GameScript, PauseContinuesRestartsAndGoesHomeCountingTheLeftGame) {
     EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 1);
 }
 
+TEST(GameScript, AGameLeftByQuittingIsOfferedOnTheNextStartToContinueOrToStartAfresh) {
+    testing_support::TempDir data;
+    WriteReturningPlayer(data);
+    const auto stored = [&](const char* key) {
+        const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
+        return store.value(key, nlohmann::json::object()).value("int", -1);
+    };
+    // Two shots, then the window closes mid-game.
+    ProgramRun run = RunScript("saved_game_leave.json", data.Str(), "--ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(stored("BRICKCOUNT"), 2);
+    // The next start offers the saved board and plays it on (the script waits for that view).
+    run = RunScript("saved_game_continue.json", data.Str(), "--ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(stored("BRICKCOUNT"), 2) << "saved again when the window closed";
+    // A new game instead discards the saved one without counting it.
+    run = RunScript("saved_game_new.json", data.Str(), "--ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(stored("BRICKCOUNT"), 0);
+    EXPECT_LT(stored("NORMALMAXGAMETIMES"), 1) << "not counted";
+}
+
 }  // namespace
