@@ -19,6 +19,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "support/HeldAdTool.h"
 #include "ui/BaseView.h"
 #include "ui/LangProxySlot.h"
 #include "ui/Message.h"
@@ -31,37 +32,7 @@
 // the real launch on a headless engine, the baked templates, and taps through the input injector.
 namespace home_test {
 
-// An ad facade whose interstitial stays on screen until the test closes it.
-class HeldAdTool final : public zentrapix::IAdTool {
-  public:
-    struct Show {
-        IntType intType;
-        std::string source;
-        bool operator==(const Show&) const = default;
-    };
-    void Init() override {}
-    void RequestDefault(const std::string&) override {}
-    void RequestIntDefault(const std::string&) override {}
-    void ShowIntAd(IntType intType, const std::string& source, std::function<void()> onClose,
-                   std::function<void()>) override {
-        shows.push_back({intType, source});
-        pendingClose = std::move(onClose);
-    }
-    bool IsRewardAvaiable(bool) override { return false; }
-    bool ShowVideo(const std::string&, std::function<void()>, std::function<void()>, std::function<void()>,
-                   std::function<void()>, bool) override {
-        return false;
-    }
-    bool IsShowing() const override { return static_cast<bool>(pendingClose); }
-    void UnlockAd() override {}
-    void Close() {
-        if (auto close = std::exchange(pendingClose, nullptr))
-            close();
-    }
-
-    std::vector<Show> shows;
-    std::function<void()> pendingClose;
-};
+using testing_support::HeldAdTool;
 
 // Records the payloads of one message key.
 class Messages {

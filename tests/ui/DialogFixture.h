@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/HeldAdTool.h"
 #include "ui/ContextManager.h"
 #include "ui/EventManager.h"
 #include "ui/Message.h"
@@ -32,36 +33,7 @@
 // the game's component registry, and stand-ins in the service slots they read.
 namespace dialog_test {
 
-// An ad facade whose interstitial stays on screen until the test closes it.
-class HeldAdTool final : public zentrapix::IAdTool {
-  public:
-    struct Show {
-        IntType intType;
-        std::string source;
-    };
-    void Init() override {}
-    void RequestDefault(const std::string&) override {}
-    void RequestIntDefault(const std::string&) override {}
-    void ShowIntAd(IntType intType, const std::string& source, std::function<void()> onClose,
-                   std::function<void()>) override {
-        shows.push_back({intType, source});
-        pendingClose = std::move(onClose);
-    }
-    bool IsRewardAvaiable(bool) override { return false; }
-    bool ShowVideo(const std::string&, std::function<void()>, std::function<void()>, std::function<void()>,
-                   std::function<void()>, bool) override {
-        return false;
-    }
-    bool IsShowing() const override { return static_cast<bool>(pendingClose); }
-    void UnlockAd() override {}
-    void Close() {
-        if (auto close = std::exchange(pendingClose, nullptr))
-            close();
-    }
-
-    std::vector<Show> shows;
-    std::function<void()> pendingClose;
-};
+using testing_support::HeldAdTool;
 
 // The play-state messages sent on the bus.
 class PlayStates {
