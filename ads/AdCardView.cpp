@@ -49,8 +49,14 @@ void AdCardView::Close() {
 void AdCardView::Update() {
     if (m_Closed)
         return;
-    m_Elapsed += engine::Engine::Instance().GetTime().unscaledDeltaTime();
+    engine::Engine& engine = engine::Engine::Instance();
+    m_Elapsed += engine.GetTime().unscaledDeltaTime();
     Refresh();
+    // A full-screen ad takes the back key, as the SDK's own ad screen does on a phone.
+    if (engine.GetInput().GetKeyDown(engine::Key::Escape)) {
+        engine.GetInput().UseKeyDown(engine::Key::Escape);
+        Close();
+    }
 }
 
 void AdCardView::Refresh() {

@@ -44,6 +44,9 @@ class AppServices : public Singleton<AppServices> {
     std::unique_ptr<IBlockManager> blockManager;
     std::unique_ptr<ISpriteManager> spriteManager;
     std::unique_ptr<IAnalyticsTool> analyticsTool;
+
+    // A full-screen ad is up: it owns the screen and the back key until it closes.
+    bool AdCoversScreen() const { return adTool && adTool->IsShowing(); }
 };
 
 }  // namespace zentrapix

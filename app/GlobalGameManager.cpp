@@ -87,7 +87,8 @@ void GlobalGameManager::LaunchToHome() {
 }
 
 void GlobalGameManager::Update() {
-    if (engine::Engine::Instance().GetInput().GetKeyDown(engine::Key::Escape))
+    if (engine::Engine::Instance().GetInput().GetKeyDown(engine::Key::Escape) &&
+        !AppServices::Instance().AdCoversScreen())
         OnBackKey();
 }
 

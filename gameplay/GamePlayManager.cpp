@@ -280,21 +280,21 @@ void GamePlayManager::OnGameState(MsgSubType type) {
         return;
     switch (type) {
         case MsgSubType::GAME_PAUSE:
-            if (m_State != GameState::StartWait) {
-                if (m_State == GameState::Pause)
-                    return;
-                stateWhenPause = m_State;
-            }
+            if (m_State == GameState::Pause)
+                return;
+            stateWhenPause = m_State;
             ChangeState(GameState::Pause);
             isPause = true;
             break;
         case MsgSubType::GAME_RESUME: {
-            // An ended game and a pending revival wait for their view's decision, not for the board:
-            // resuming them into a merge pass would run the game-over test again and open a second
-            // game-over or revival view over the first.
+            // Only a game in play resumes into a merge pass. An ended game and a pending revival wait
+            // for their view's decision (a merge pass would run the game-over test again and open a
+            // second view over the first); a game waiting for its first shot, or the tutorial's, waits
+            // for the player (the board would otherwise start coming down under "tap to start").
             const GameState waiting = m_State == GameState::Pause ? stateWhenPause : m_State;
-            const bool decisionPending = waiting == GameState::GameOver || waiting == GameState::ContinueWait;
-            ChangeState(decisionPending ? waiting : GameState::Check);
+            const bool waitsOn = waiting == GameState::GameOver || waiting == GameState::ContinueWait ||
+                                 waiting == GameState::StartWait || waiting == GameState::CourseHandle;
+            ChangeState(waitsOn ? waiting : GameState::Check);
             stateWhenPause = GameState::None;
             isPause = false;
             break;

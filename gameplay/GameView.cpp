@@ -104,7 +104,8 @@ void GameView::Help() {
 
 void GameView::Update() {
     // One confirmation at a time: a second press while it is open leaves it as it is.
-    if (engine::Engine::Instance().GetInput().GetKeyDown(engine::Key::Escape) && !DialogContext::isOpenExit())
+    if (engine::Engine::Instance().GetInput().GetKeyDown(engine::Key::Escape) &&
+        !DialogContext::isOpenExit() && !AppServices::Instance().AdCoversScreen())
         Leave();
 }
 

@@ -39,6 +39,8 @@ class Input {
     bool GetKey(Key key) const { return m_Held[Index(key)]; }
     bool GetKeyDown(Key key) const { return m_Down[Index(key)]; }
     bool GetKeyUp(Key key) const { return m_Up[Index(key)]; }
+    // Whoever acts on a key press takes it: later readers this frame no longer see it pressed.
+    void UseKeyDown(Key key) { m_Down[Index(key)] = false; }
     // Text typed this frame (UTF-8), and the IME's composition in progress.
     const std::string& TextThisFrame() const { return m_Text; }
     const std::string& Composition() const { return m_Composition; }

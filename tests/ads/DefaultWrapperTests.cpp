@@ -161,3 +161,32 @@ TEST_F(SimulatedSdkTest, TheFillModeComesFromTheAdsOptionOrTheAdsModeSetting) {
 }
 
 }  // namespace
+
+TEST_F(SimulatedSdkTest, TheBackKeyClosesACardOnlyWhenItsCloseIsOfferedAndIsTakenByIt) {
+    Start(FillMode::Fill);
+    wrapper->LoadInterstitial(kIntUnit);
+    wrapper->LoadReward(kRewardUnit);
+    StepSeconds(1);
+    const auto back = [this] {
+        Eng().Injector().Tap(engine::Key::Escape);
+        Step(1);
+    };
+
+    wrapper->ShowInterstitial(kIntUnit);
+    StepSeconds(1);
+    back();
+    ASSERT_NE(sdk->ShownCard(), nullptr) << "an interstitial stays until its close is offered";
+    StepSeconds(AdCardView::kCloseDelay);
+    back();
+    EXPECT_FALSE(Eng().GetInput().GetKeyDown(engine::Key::Escape)) << "the card took the key";
+    Step(1);
+    EXPECT_EQ(sdk->ShownCard(), nullptr);
+
+    // A video left with the back key before its count ends pays nothing.
+    wrapper->ShowReward(kRewardUnit);
+    StepSeconds(2);
+    back();
+    Step(1);
+    EXPECT_EQ(sdk->ShownCard(), nullptr);
+    EXPECT_EQ(journal.notes.back(), std::string("close ") + kRewardUnit + " not rewarded");
+}

@@ -93,6 +93,30 @@ TEST(GameScript, PauseContinuesRestartsAndGoesHomeCountingTheLeftGame) {
     EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 1);
 }
 
+TEST(GameScript, AVideoRevivesTheGameThenTheOfferIsDeclinedOrRunsOutAndTheGameOverViewRestartsAndGoesHome) {
+    testing_support::TempDir data;
+    WriteReturningPlayer(data);
+    // Each game: one shot, then the board comes down to the line. The first game is revived by a
+    // whole video (left with the back key after its count), its second offer declined; the second
+    // game's offer runs out.
+    const ProgramRun run = RunScript("revival_game_over_restart_home.json", data.Str(), "--ads fill");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
+    EXPECT_THAT(events, HasSubstr(R"("event":"AD_ShowREWARD","label":"AD_ShowREWARD","params":{"adunit":)"));
+    const auto count = [&events](const std::string& text) {
+        int n = 0;
+        for (size_t at = events.find(text); at != std::string::npos; at = events.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(R"("event":"GameResurrection")"), 1);
+    EXPECT_EQ(count(R"("event":"GameFinish")"), 2);
+    EXPECT_THAT(events, HasSubstr(R"("source":"GAMEOVER_RESTART")"));
+    const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
+    EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 2)
+        << "the revived game counts once, the restarted one once";
+}
+
 TEST(GameScript, AGameLeftByQuittingIsOfferedOnTheNextStartToContinueOrToStartAfresh) {
     testing_support::TempDir data;
     WriteReturningPlayer(data);

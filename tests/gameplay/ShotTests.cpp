@@ -4,6 +4,9 @@
 #include "PlayFixture.h"
 #include "engine/input/Key.h"
 #include "gameplay/TextTweener.h"
+#include "ui/Message.h"
+#include "ui/MsgSubType.h"
+#include "ui/MsgType.h"
 
 namespace {
 
@@ -96,6 +99,11 @@ TEST_F(ShotTest, TheTutorialShotGoesIntoTheMiddleColumnWhateverThePointerIsOver)
     ASSERT_EQ(Play().State(), GameState::CourseHandle);
     EXPECT_TRUE(Play().hand->ActiveSelf());
     EXPECT_EQ(Play().GetNext()->Value(), 2) << "every value is 2 before the tutorial is done";
+    // Covered by a view and uncovered again, the tutorial still waits for its shot.
+    zentrapix::Message::Send(zentrapix::MsgType::GAME_PLAY_STATE, zentrapix::MsgSubType::GAME_PAUSE);
+    zentrapix::Message::Send(zentrapix::MsgType::GAME_PLAY_STATE, zentrapix::MsgSubType::GAME_RESUME);
+    Step(5);
+    ASSERT_EQ(Play().State(), GameState::CourseHandle);
     Tap(OverColumn(4));
     EXPECT_FALSE(Play().hand->ActiveSelf());
     EXPECT_EQ(Play().State(), GameState::Handle) << "no merge pass follows the tutorial shot";

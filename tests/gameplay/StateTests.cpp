@@ -113,15 +113,27 @@ TEST_F(StateTest, PauseStopsTheDescentAndResumeContinuesWithAMergePass) {
     EXPECT_EQ(Play().State(), GameState::None);
 }
 
-TEST_F(StateTest, APauseWhileWaitingForTheFirstShotKeepsTheRecordedStateAndChangesTheHint) {
+TEST_F(StateTest, AGameWaitingForItsFirstShotWaitsOnAfterAPauseWithTheResumeHint) {
     ASSERT_EQ(Play().State(), GameState::StartWait);
     SendPlayState(MsgSubType::GAME_PAUSE);
     EXPECT_EQ(Play().State(), GameState::Pause);
-    EXPECT_EQ(Play().StateWhenPause(), GameState::None);
     Play().GameStartForWait();
     EXPECT_EQ(Play().State(), GameState::StartWait);
     EXPECT_FALSE(Play().IsPaused());
     EXPECT_EQ(Play().m_HitText->TextID(), "LB_RESUME_HINT");
+
+    // Covered and uncovered again (help, the app in the background, a restart under the closing
+    // game-over view): the board stays up until the player shoots.
+    for (bool pauseFirst : {true, false}) {
+        SCOPED_TRACE(pauseFirst);
+        if (pauseFirst)
+            SendPlayState(MsgSubType::GAME_PAUSE);
+        SendPlayState(MsgSubType::GAME_RESUME);
+        const float down = Play().DownValue();
+        Step(30);
+        EXPECT_EQ(Play().State(), GameState::StartWait);
+        EXPECT_EQ(Play().DownValue(), down);
+    }
 }
 
 TEST_F(StateTest, AnAdOverTheGameScreenPausesAndResumesTheBoard) {
