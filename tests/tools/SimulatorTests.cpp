@@ -195,6 +195,8 @@ TEST(SimTool, BadScenariosAndOptionsExitWithTwoBeforeAnyOutput) {
         {{"--games", "0", "--autoplay"}, ""},
         {{"--autoplay", "scenario.json"}, ""},
         {{"--speed"}, ""},
+        {{"--autoplay", "--think", "-1"}, ""},
+        {{"--autoplay", "--slips", "1.5"}, ""},
     };
     for (const auto& [args, input] : cases) {
         SCOPED_TRACE(input);
@@ -217,6 +219,22 @@ TEST(SimTool, TheBotPlaysWholeGamesAndReportsTheirStatistics) {
     EXPECT_GT(line["meanSeconds"].get<double>(), 1);
     EXPECT_LE(line["meanSeconds"].get<double>(), 300.0 + 1.0 / 60);
     EXPECT_EQ(RunTool({"--autoplay", "--games", "2", "--seed", "5", "--max-seconds", "300"}).out, run.out);
+}
+
+TEST(SimTool, ABotThatShootsMoreSlowlyThanTheBoardComesDownLosesSooner) {
+    // Three seconds between shots push the board back less than it falls meanwhile.
+    const auto seconds = [](std::vector<std::string> pace) {
+        std::vector<std::string> args{"--autoplay", "--games", "2", "--seed", "5", "--max-seconds", "300"};
+        args.insert(args.end(), pace.begin(), pace.end());
+        const auto run = RunTool(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        return nlohmann::json::parse(run.out, nullptr, false).value("meanSeconds", 0.0);
+    };
+    const double quick = seconds({});
+    const double slow = seconds({"--think", "3"});
+    EXPECT_GT(slow, 10);
+    EXPECT_LT(slow, quick * 0.8);
+    EXPECT_GT(seconds({"--slips", "1"}), 1) << "every shot random still plays a game";
 }
 
 TEST(SimTool, TheProgramReadsStandardInputAndExitsWithTwoOnABadScenario) {

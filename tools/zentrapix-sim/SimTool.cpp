@@ -22,6 +22,7 @@ struct SimCommandLine {
     int games = 1;
     uint64_t seed = 1;
     double maxSeconds = Simulator::kDefaultMaxGameSeconds;
+    BotPace pace;
     std::string scenarioFile;
     std::string assetsDir;
 };
@@ -73,6 +74,20 @@ std::optional<SimCommandLine> ParseArgs(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             cl.maxSeconds = seconds;
+        } else if (arg == "--think") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, cl.pace.thinkSeconds) || cl.pace.thinkSeconds < 0) {
+                error = "--think wants seconds, 0 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--slips") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, cl.pace.slipChance) || cl.pace.slipChance < 0 || cl.pace.slipChance > 1) {
+                error = "--slips wants a chance from 0 to 1, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir))
                 return std::nullopt;
@@ -113,7 +128,8 @@ bool ReadScenarioText(const SimCommandLine& cl, std::istream& in, std::string& t
 
 std::string SimUsage() {
     return "Usage: zentrapix-sim [SCENARIO.json]        (the scenario from standard input without a file)\n"
-           "       zentrapix-sim --autoplay [--games N] [--seed S] [--max-seconds S]\n"
+           "       zentrapix-sim --autoplay [--games N] [--seed S] [--max-seconds S] [--think S] [--slips "
+           "P]\n"
            "Runs the real play controller headless at 1/60 s a frame.\n"
            "\n"
            "A scenario is one JSON object:\n"
@@ -132,6 +148,8 @@ std::string SimUsage() {
            "  --games N        games for --autoplay (default 1)\n"
            "  --seed S         seed of the game's random numbers for --autoplay (default 1)\n"
            "  --max-seconds S  a bot game that lasts longer is stopped and counted (default 3600)\n"
+           "  --think S        the bot waits S seconds of game time at rest before each shot (default 0)\n"
+           "  --slips P        the chance that a shot goes into a random column instead (default 0)\n"
            "  --assets DIR     the baked assets (default: assets-baked next to the program)\n"
            "Exit codes: 0 done, 1 the game could not be set up, 2 a bad option or scenario.\n";
 }
@@ -164,7 +182,7 @@ int RunSimTool(const std::vector<std::string>& args, std::istream& in, std::ostr
         return kExitCannotRun;
     }
     if (cl->autoplay) {
-        out << simulator->RunBot(cl->games, cl->seed, cl->maxSeconds).ToJsonLine() << "\n";
+        out << simulator->RunBot(cl->games, cl->seed, cl->maxSeconds, cl->pace).ToJsonLine() << "\n";
     } else {
         simulator->Run(*scenario, [&out](const ShotReport& report) { out << report.ToJsonLine() << "\n"; });
     }

@@ -269,7 +269,7 @@ void Simulator::Run(const Scenario& scenario, const std::function<void(const Sho
     }
 }
 
-BotStatistics Simulator::RunBot(int games, uint64_t seed, double maxSeconds) {
+BotStatistics Simulator::RunBot(int games, uint64_t seed, double maxSeconds, BotPace pace) {
     GameRandom::SeedShared(seed);
     GameRandom& random = GameRandom::Shared();
     m_HeldDownSpeed.reset();
@@ -280,15 +280,20 @@ BotStatistics Simulator::RunBot(int games, uint64_t seed, double maxSeconds) {
         GamePlayManager& play = Play();
         const long long start = m_Frames;
         int largest = 0;
+        double resting = 0;
         while (!Ended() && m_Frames - start < maxFrames) {
-            if (!Shootable()) {
+            if (!Shootable() || resting < pace.thinkSeconds) {
+                resting = Shootable() ? resting + kFrameSeconds : 0;
                 Step();
                 continue;
             }
+            resting = 0;
             const BoardNumbers board = ToBoard(play.BoardNumbers());
             const Next* next = play.GetNext();
             const int value = next ? next->Value() : 2;
-            const int column = AutoPlayer::ChooseColumn(board, value, play.m_MaxValue, &random);
+            const bool slip = random.Range(0, 1000) < static_cast<int>(pace.slipChance * 1000);
+            const int column =
+                slip ? random.Range(0, 5) : AutoPlayer::ChooseColumn(board, value, play.m_MaxValue, &random);
             if (!Shoot(column, std::nullopt, maxFrames - (m_Frames - start)))
                 Step();
             largest = std::max(largest, LargestBrick(ToBoard(play.BoardNumbers())));

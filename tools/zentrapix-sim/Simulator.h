@@ -22,6 +22,14 @@ class GamePlayManager;
 
 namespace zentrapix::sim {
 
+// How a bot game is played, to stand in for people of different speed and care.
+struct BotPace {
+    // Game seconds the bot waits once play is at rest before it shoots (a person looks first).
+    double thinkSeconds = 0;
+    // The chance that a shot goes into a column drawn at random instead of the chosen one.
+    double slipChance = 0;
+};
+
 // The real play controller in the game scene "Main", headless at a fixed step of 1/60 s: no views,
 // no renderer, a data folder of its own that is removed afterwards. Shots go through the pointer's
 // press and release, as a player's do; notices that would pause play are closed at once and a
@@ -46,7 +54,8 @@ class Simulator {
 
     // The bot plays `games` games on the game's random stream seeded with `seed`; a game that
     // lasts longer than `maxSeconds` of game time is stopped and counted as it stands.
-    BotStatistics RunBot(int games, uint64_t seed, double maxSeconds = kDefaultMaxGameSeconds);
+    BotStatistics RunBot(int games, uint64_t seed, double maxSeconds = kDefaultMaxGameSeconds,
+                         BotPace pace = {});
 
     // Frames simulated so far.
     long long Frames() const { return m_Frames; }
