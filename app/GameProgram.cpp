@@ -81,7 +81,7 @@ int RunGame(const CommandLine& options) {
             return 1;
         engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
     }
-    // A window always draws; a headless run draws only when it has to write a screenshot.
+    // A window draws every frame; a headless run draws only the frames it writes as screenshots.
     const bool drawsHeadless = !options.screenshot.empty() || (session && session->TakesScreenshots());
     std::unique_ptr<engine::Renderer> renderer;
     if (window)
@@ -90,8 +90,14 @@ int RunGame(const CommandLine& options) {
         renderer = engine::Renderer::CreateHeadless();
     if ((window || drawsHeadless) && !renderer)
         return 1;
-    if (renderer)
+    if (window)
         engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
+    const auto saveFrame = [&engine, r = renderer.get(), headless = !window](const std::string& file,
+                                                                             std::string& error) {
+        if (headless)
+            r->RenderFrame(engine.Ui());
+        return r->SaveScreenshot(file, error);
+    };
 
     SetUpGame(engine, options.scene);
     // A seeded run plays the same games again; the bot plays in every game of the run.
@@ -106,9 +112,7 @@ int RunGame(const CommandLine& options) {
     if (session) {
         ScriptedSession::Screenshotter screenshot;
         if (renderer)
-            screenshot = [r = renderer.get()](const std::string& file, std::string& error) {
-                return r->SaveScreenshot(file, error);
-            };
+            screenshot = saveFrame;
         session->Start(engine, std::move(screenshot));
     }
 
@@ -143,7 +147,7 @@ int RunGame(const CommandLine& options) {
     }
     if (!options.screenshot.empty()) {
         std::string error;
-        if (renderer->SaveScreenshot(options.screenshot, error)) {
+        if (saveFrame(options.screenshot, error)) {
             engine::Log::Info("Screenshot written to " + options.screenshot);
         } else {
             std::fprintf(stderr, "zentrapix: cannot write the screenshot %s: %s\n",
