@@ -10,6 +10,7 @@
 #include "app/BuildSettings.h"
 #include "app/GameSetup.h"
 #include "app/ScriptedSession.h"
+#include "engine/app/FrameWorkStats.h"
 #include "engine/app/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformWindow.h"
@@ -122,6 +123,7 @@ int RunGame(const CommandLine& options) {
     auto last = Clock::now();
     long frame = 0;
     int exitCode = 0;
+    engine::FrameWorkStats frameWork;
     while (!engine.App().QuitRequested()) {
         if (options.frames && frame >= *options.frames)
             break;
@@ -141,10 +143,13 @@ int RunGame(const CommandLine& options) {
         if (session && session->Finished() && options.headless)
             engine.App().Quit();
         if (paced) {
+            frameWork.Add(std::chrono::duration<double>(Clock::now() - now).count());
             const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, time.targetFrameRate()));
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
         }
     }
+    if (frameWork.Count())
+        engine::Log::Info("Frame work: " + frameWork.Summary(time.targetFrameRate()));
     if (!options.screenshot.empty()) {
         std::string error;
         if (saveFrame(options.screenshot, error)) {
