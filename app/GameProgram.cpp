@@ -83,16 +83,20 @@ int RunGame(const CommandLine& options) {
         engine.SetEventPump([w = window.get()] { w->PumpEvents(); });
     }
     // A window draws every frame; a headless run draws only the frames it writes as screenshots.
-    const bool drawsHeadless = !options.screenshot.empty() || (session && session->TakesScreenshots());
+    const bool writesScreenshots = !options.screenshot.empty() || (session && session->TakesScreenshots());
     std::unique_ptr<engine::Renderer> renderer;
     if (window)
         renderer = engine::Renderer::CreateForWindow(window->Handle());
-    else if (drawsHeadless)
+    else if (writesScreenshots)
         renderer = engine::Renderer::CreateHeadless();
-    if ((window || drawsHeadless) && !renderer)
+    if ((window || writesScreenshots) && !renderer)
         return 1;
-    if (window)
+    if (window) {
+        // A window shows the frame at its own size; a run that writes screenshots keeps the whole
+        // 1080 x 1920 frame for them.
+        renderer->SetDrawAtWindowSize(!writesScreenshots);
         engine.SetRenderer([&engine, r = renderer.get()] { r->RenderFrame(engine.Ui()); });
+    }
     const auto saveFrame = [&engine, r = renderer.get(), headless = !window](const std::string& file,
                                                                              std::string& error) {
         if (headless)

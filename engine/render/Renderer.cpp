@@ -74,14 +74,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int widt
         Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    r->m_Target = SDL_CreateTexture(r->m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height);
-    if (!r->m_Target) {
-        Log::Error(std::string("Cannot create the frame texture: ") + SDL_GetError());
+    r->FitTargetToWindow();
+    if (!r->m_Target)
         return nullptr;
-    }
-    // The frame is shown smaller than it is drawn; filter it rather than drop pixels.
-    SDL_SetTextureScaleMode(r->m_Target, SDL_ScaleModeLinear);
     SDL_RendererInfo info{};
     r->m_Software =
         SDL_GetRendererInfo(r->m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -98,9 +93,41 @@ std::string Renderer::BackendName() const {
     return info.name;
 }
 
-void Renderer::BeginFrame(std::optional<Color> clear) {
+void Renderer::FitTargetToWindow() {
+    SDL_Renderer* sdl = m_Renderer.get();
+    int width = m_Width, height = m_Height;
+    int outW = 0, outH = 0;
+    if (m_DrawAtWindowSize && SDL_GetRendererOutputSize(sdl, &outW, &outH) == 0 && outW > 0 && outH > 0) {
+        const float scale =
+            std::min(1.0f, std::min(static_cast<float>(outW) / m_Width, static_cast<float>(outH) / m_Height));
+        width = std::max(1, static_cast<int>(std::lround(m_Width * scale)));
+        height = std::max(1, static_cast<int>(std::lround(m_Height * scale)));
+    }
+    if (m_Target && width == m_TargetWidth && height == m_TargetHeight)
+        return;
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error(std::string("Cannot create the frame texture: ") + SDL_GetError());
+        return;
+    }
     if (m_Target)
+        SDL_DestroyTexture(m_Target);
+    m_Target = target;
+    m_TargetWidth = width;
+    m_TargetHeight = height;
+    // A whole frame is shown smaller than it is drawn; filter it rather than drop pixels.
+    SDL_SetTextureScaleMode(m_Target, SDL_ScaleModeLinear);
+}
+
+void Renderer::BeginFrame(std::optional<Color> clear) {
+    if (m_Target) {
+        FitTargetToWindow();
         SDL_SetRenderTarget(m_Renderer.get(), m_Target);
+        // Everything is placed in frame pixels; SDL maps them onto the texture's own size.
+        SDL_RenderSetScale(m_Renderer.get(), static_cast<float>(m_TargetWidth) / m_Width,
+                           static_cast<float>(m_TargetHeight) / m_Height);
+    }
     m_Clip.reset();
     SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
     if (clear)
@@ -120,6 +147,7 @@ void Renderer::EndFrame() {
 void Renderer::Present() {
     SDL_Renderer* sdl = m_Renderer.get();
     SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetScale(sdl, 1, 1);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     int outW = 0, outH = 0;
@@ -397,7 +425,9 @@ void Renderer::DrawTriangles(Texture* texture, std::span<const ScreenVertex> ver
 }
 
 PixelBuffer Renderer::Capture() {
-    std::vector<uint32_t> pixels(static_cast<size_t>(m_Width) * m_Height);
+    const int width = IsHeadless() ? m_Width : m_TargetWidth;
+    const int height = IsHeadless() ? m_Height : m_TargetHeight;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     SDL_Renderer* sdl = m_Renderer.get();
     SDL_RenderFlush(sdl);
     if (IsHeadless()) {
@@ -408,11 +438,11 @@ PixelBuffer Renderer::Capture() {
     } else {
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
         SDL_SetRenderTarget(sdl, m_Target);
-        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), m_Width * 4) != 0)
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
             Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
         SDL_SetRenderTarget(sdl, previous);
     }
-    return PixelBuffer(m_Width, m_Height, std::move(pixels));
+    return PixelBuffer(width, height, std::move(pixels));
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
@@ -420,8 +450,8 @@ bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
     std::vector<uint32_t> pixels = frame.Argb();
     for (uint32_t& p : pixels)
         p |= 0xFF000000u;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_Width, m_Height, 32, m_Width * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), frame.Width(), frame.Height(), 32,
+                                                          frame.Width() * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         error = SDL_GetError();
         return false;

@@ -63,7 +63,12 @@ class Renderer {
     void BeginFrame(std::optional<Color> clear = Color::Black());
     void EndFrame();
 
-    // The last frame drawn.
+    // Windowed: when the window is smaller than the frame, draw the frame at the window's size (a
+    // quarter of the pixels at 540 x 960) instead of drawing it whole and scaling it down. Captures
+    // then have the drawn size, so runs that write screenshots leave this off.
+    void SetDrawAtWindowSize(bool on) { m_DrawAtWindowSize = on; }
+
+    // The last frame drawn, at the size it was drawn.
     PixelBuffer Capture();
     // The last frame as an opaque PNG of the frame's size.
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -97,6 +102,8 @@ class Renderer {
   private:
     Renderer() = default;
     void Present();
+    // Gives the windowed frame texture the size it is drawn at this frame.
+    void FitTargetToWindow();
     // One axis-aligned quad through SDL's copy (or fill, without a texture) path.
     void CopyQuad(SDL_Texture* texture, const TexturedQuad& quad, const Affine2D& toScreen, bool nearest);
 
@@ -104,6 +111,9 @@ class Renderer {
     SurfacePtr m_Surface;  // headless frame
     SdlRendererPtr m_Renderer;
     SDL_Texture* m_Target = nullptr;  // windowed frame; freed with the renderer
+    int m_TargetWidth = 0;
+    int m_TargetHeight = 0;
+    bool m_DrawAtWindowSize = false;
     bool m_Software = false;
     int m_Width = 0;
     int m_Height = 0;
