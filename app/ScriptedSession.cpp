@@ -54,13 +54,6 @@ std::string TopViewName() {
     return top ? top->ViewType.Name : std::string();
 }
 
-// The centre of a node's rectangle on the screen.
-engine::Vec2 ScreenCentre(const engine::Node& node) {
-    const engine::Vec2 world = node.LocalToWorld().Apply(node.LocalRect().Center());
-    const engine::Canvas* canvas = node.GetComponentInParent<engine::Canvas>();
-    return canvas ? canvas->WorldToScreen().Apply(world) : world;
-}
-
 // The button a tap step presses, or an error saying why there is none to press.
 engine::Button* TapTarget(const ScriptStep& step, engine::Vec2& at, std::string& error) {
     const UIType* type = UIType::FindByName(step.target);
@@ -88,7 +81,7 @@ engine::Button* TapTarget(const ScriptStep& step, engine::Vec2& at, std::string&
         error = step.target + "." + step.field + " is not interactable";
         return nullptr;
     }
-    at = ScreenCentre(*node);
+    at = engine::ScreenCentreOf(*node);
     const engine::EventSystem* events = engine::EventSystem::Current();
     engine::Node* handler = events ? events->HandlerUnderPoint<engine::IPointerClickHandler>(at) : nullptr;
     if (handler != node) {

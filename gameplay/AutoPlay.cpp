@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "app/AppServices.h"
 #include "app/GlobalGameManager.h"
 #include "app/LocalGlobalSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/AutoPlayer.h"
 #include "gameplay/GameOverContext.h"
@@ -14,7 +16,9 @@
 #include "gameplay/GameRandom.h"
 #include "gameplay/Next.h"
 #include "ui/ContextManager.h"
+#include "ui/DialogView.h"
 #include "ui/TipContext.h"
+#include "ui/UIManager.h"
 #include "ui/UIType.h"
 
 namespace zentrapix {
@@ -28,6 +32,9 @@ constexpr int kWidthSamples = 540;
 // A bot that plays on lets a person see the home screen or the final score this long.
 constexpr float kIdleSecondsBeforeAGame = 2.0f;
 constexpr float kSecondsForAStart = 5.0f;
+constexpr float kSecondsToReadANotice = 1.5f;
+// Longer than a video takes to pay its reward and an interstitial to offer its close.
+constexpr float kSecondsToWatchAnAd = 5.5f;
 
 BoardNumbers Board(const GamePlayManager& play) {
     BoardNumbers board;
@@ -115,14 +122,61 @@ void AutoPlay::PlayOn(bool gameEnded, float dt) {
     m_StartCooldown = kSecondsForAStart;
 }
 
+bool AutoPlay::CloseNotice(float dt) {
+    const ContextPtr top =
+        ContextManager::Exists() ? ContextManager::Instance().PeekOrNull<TipContext>() : nullptr;
+    engine::InputInjector& input = engine::Engine::Instance().Injector();
+    if (m_NoticePress) {
+        input.Release(*m_NoticePress);
+        m_NoticePress.reset();
+        return true;
+    }
+    if (!top || &top->ViewType != &UIType::CompetedNoticeView()) {
+        m_NoticeShown = 0;
+        return false;
+    }
+    m_NoticeShown += dt;
+    if (m_NoticeShown < kSecondsToReadANotice)
+        return true;
+    engine::Node* view = UIManager::Exists() ? UIManager::Instance().FindSingleUI(top->ViewType) : nullptr;
+    const DialogView* notice = view ? view->GetComponent<DialogView>() : nullptr;
+    if (notice && notice->btnOk && notice->btnOk->GetNode().ActiveInHierarchy()) {
+        m_NoticePress = engine::ScreenCentreOf(notice->btnOk->GetNode());
+        input.Press(*m_NoticePress);
+    }
+    m_NoticeShown = 0;
+    return true;
+}
+
+bool AutoPlay::CloseAd(float dt) {
+    if (!AppServices::Instance().AdCoversScreen()) {
+        m_AdShown = 0;
+        return false;
+    }
+    m_AdShown += dt;
+    if (m_AdShown >= kSecondsToWatchAnAd) {
+        engine::Engine::Instance().Injector().Tap(engine::Key::Escape);
+        m_AdShown = 0;
+    }
+    return true;
+}
+
 void AutoPlay::Update() {
     engine::Engine& engine = engine::Engine::Instance();
     const float dt = engine.GetTime().deltaTime();
+    if (CloseAd(engine.GetTime().unscaledDeltaTime())) {
+        m_Resting = 0;
+        return;
+    }
     // Outside the game scene there is nothing to play (and no controller to look for).
     if (engine.Scenes().ActiveScene().Name() != LocalGlobalSetting::SCENE_MAIN) {
         m_Resting = 0;
         if (m_PlaysOn)
             PlayOn(false, dt);
+        return;
+    }
+    if (CloseNotice(dt)) {
+        m_Resting = 0;
         return;
     }
     GamePlayManager* play = GamePlayManager::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -53,10 +54,20 @@ class AutoPlay : public engine::Component {
   private:
     // Plays-on: enters a game when the app idles on its home screen or guide, or after a game ended.
     void PlayOn(bool gameEnded, float dt);
+    // A notice over the game (a new highest brick) holds play until it is closed: the bot reads it
+    // for a moment, then taps its button, pressing in one frame and releasing in the next. True
+    // while a notice is up.
+    bool CloseNotice(float dt);
+    // A full-screen ad: the bot lets a video run to its reward, then leaves it with the back key.
+    // True while an ad is up.
+    bool CloseAd(float dt);
 
     float m_Resting = 0;
     float m_Idle = 0;
     float m_StartCooldown = 0;
+    float m_NoticeShown = 0;
+    float m_AdShown = 0;
+    std::optional<engine::Vec2> m_NoticePress;
     long long m_Shots = 0;
 };
 

@@ -131,4 +131,10 @@ void Canvas::UpdateRootRect() {
         node.SetPosition(Vec3(center, node.LocalPosition().z));
 }
 
+Vec2 ScreenCentreOf(const Node& node) {
+    const Vec2 world = node.LocalToWorld().Apply(node.LocalRect().Center());
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    return canvas ? canvas->WorldToScreen().Apply(world) : world;
+}
+
 }  // namespace engine

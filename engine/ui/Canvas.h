@@ -69,4 +69,8 @@ class Canvas : public Component {
     float m_ScaleFactor = 1;
 };
 
+// The centre of a node's rectangle on the screen, through the canvas it is drawn on: where a tap
+// on it lands.
+Vec2 ScreenCentreOf(const Node& node);
+
 }  // namespace engine

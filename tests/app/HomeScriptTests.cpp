@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/Occurrences.h"
 #include "support/TempDir.h"
 
 // The home screens through the real game program, headless, driven by the scripts of
@@ -104,10 +105,7 @@ TEST(GameScript, AVideoRevivesTheGameThenTheOfferIsDeclinedOrRunsOutAndTheGameOv
     const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
     EXPECT_THAT(events, HasSubstr(R"("event":"AD_ShowREWARD","label":"AD_ShowREWARD","params":{"adunit":)"));
     const auto count = [&events](const std::string& text) {
-        int n = 0;
-        for (size_t at = events.find(text); at != std::string::npos; at = events.find(text, at + 1))
-            ++n;
-        return n;
+        return testing_support::Occurrences(events, text);
     };
     EXPECT_EQ(count(R"("event":"GameResurrection")"), 1);
     EXPECT_EQ(count(R"("event":"GameFinish")"), 2);

@@ -13,6 +13,7 @@
 #include "app/ScriptedSession.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Button.h"
+#include "support/Occurrences.h"
 
 namespace {
 
@@ -179,10 +180,10 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
-    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) +
-                                "/zentrapix --headless --fixed-dt --data-dir " + dataDir + " --script " +
-                                ZENTRAPIX_SOURCE_DIR + "/tests/fixtures/scripts/" + script + " 2>&1";
+// The game headless at the fixed step with these options.
+ProgramRun RunGame(const std::string& options) {
+    const std::string command =
+        std::string(ZENTRAPIX_BINARY_DIR) + "/zentrapix --headless --fixed-dt " + options + " 2>&1";
     ProgramRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -193,6 +194,11 @@ ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
+    return RunGame("--data-dir " + dataDir + " --script " + ZENTRAPIX_SOURCE_DIR +
+                   "/tests/fixtures/scripts/" + script);
 }
 
 std::string SavedSettings(const testing_support::TempDir& data) {
@@ -230,6 +236,22 @@ TEST(ScriptedGame, TheBotPlaysTheGameDuringAnAutoplayStep) {
          at = run.output.find("target:Tween", at + 1))
         ++shots;
     EXPECT_GE(shots, 10u) << run.output;
+}
+
+TEST(ScriptedGame, TheBotOfAWholeRunPlaysGameAfterGameClosingNoticesAndAdsAsAPlayerWould) {
+    testing_support::TempDir data;
+    // Fifty minutes of play from a first start: guide, tutorial, then games with their 2048 notices
+    // and the interstitials after them.
+    const ProgramRun run = RunGame("--autoplay --seed 4 --seconds 3000 --data-dir " + data.Str());
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    std::ifstream analytics(data.File("analytics/talkingdata.jsonl"));
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const auto count = [&events](const std::string& text) {
+        return testing_support::Occurrences(events, text);
+    };
+    EXPECT_GE(count(R"("event":"GameFinish")"), 2);
+    EXPECT_GE(count(R"("params":{"Page":"CompetedNoticeView"})"), 2) << "shown and closed again";
+    EXPECT_GE(count(R"("event":"AD_ShowINT_NORMAL")"), 1);
 }
 
 TEST(ScriptedGame, AFailingStepExitsWithThreeAndABrokenScriptWithTwo) {
