@@ -46,12 +46,14 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-TEST(HomeScript, AFirstRunPagesThroughTheGuideIntoAGame) {
-    testing_support::TempDir data;
-    const ProgramRun run = RunScript("guide_pages_into_game.json", data.Str());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(ReadFile(data.File("analytics/talkingdata.jsonl")),
-                HasSubstr(R"("event":"GameStart","label":"GameStart","params":{"source":"Launch"})"));
+std::string Events(const testing_support::TempDir& data) {
+    return ReadFile(data.File("analytics/talkingdata.jsonl"));
+}
+
+// A whole number of the game's settings store, -1 when it holds none.
+int StoredInt(const testing_support::TempDir& data, const char* key) {
+    const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
+    return store.is_object() ? store.value(key, nlohmann::json::object()).value("int", -1) : -1;
 }
 
 // A player who has been through the guide before.
@@ -61,19 +63,31 @@ void WriteReturningPlayer(const testing_support::TempDir& data) {
         << R"("IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
 }
 
+// A returning player's run of `script`: its exit code is checked, its analytics events returned.
+std::string PlayAsReturningPlayer(const testing_support::TempDir& data, const std::string& script,
+                                  const std::string& options) {
+    WriteReturningPlayer(data);
+    const ProgramRun run = RunScript(script, data.Str(), options);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return Events(data);
+}
+
+TEST(HomeScript, AFirstRunPagesThroughTheGuideIntoAGame) {
+    testing_support::TempDir data;
+    const ProgramRun run = RunScript("guide_pages_into_game.json", data.Str());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(Events(data),
+                HasSubstr(R"("event":"GameStart","label":"GameStart","params":{"source":"Launch"})"));
+}
+
 TEST(HomeScript, ALaterRunGoesThroughSettingsAndHelpIntoAGame) {
     testing_support::TempDir data;
-    WriteReturningPlayer(data);
-
     // Sound effects and notifications switched off in the settings, the help paged through.
-    const ProgramRun run = RunScript("home_settings_help.json", data.Str());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string events = PlayAsReturningPlayer(data, "home_settings_help.json", "");
     const std::string saved = ReadFile(data.File("prefsData.txt"));
     EXPECT_THAT(saved, HasSubstr(R"({"Key":"sound_effect","Value":1})"));
     EXPECT_THAT(saved, HasSubstr(R"({"Key":"enable_push","Value":1})"));
     EXPECT_THAT(saved, testing::Not(HasSubstr(R"({"Key":"sound_music","Value":1})")));
-
-    const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
     for (const char* page : {"SettingView", "HelpView"})
         EXPECT_THAT(events, HasSubstr(std::string(R"("params":{"Page":")") + page + R"("})")) << page;
     EXPECT_THAT(events,
@@ -82,46 +96,34 @@ TEST(HomeScript, ALaterRunGoesThroughSettingsAndHelpIntoAGame) {
 
 TEST(GameScript, PauseContinuesRestartsAndGoesHomeCountingTheLeftGame) {
     testing_support::TempDir data;
-    WriteReturningPlayer(data);
     // No ad fills, so every interstitial of the pause view closes at once.
-    const ProgramRun run = RunScript("pause_continue_restart_home.json", data.Str(), "--ads nofill");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
+    const std::string events =
+        PlayAsReturningPlayer(data, "pause_continue_restart_home.json", "--ads nofill");
     EXPECT_THAT(events, HasSubstr(R"("source":"PAUSE_RESTART")"));
     EXPECT_THAT(events, HasSubstr(R"("source":"PAUSE_HOME")"));
     // The restart discards its game uncounted; leaving from the pause view counts the one it leaves.
-    const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
-    EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 1);
+    EXPECT_EQ(StoredInt(data, "NORMALMAXGAMETIMES"), 1);
 }
 
 TEST(GameScript, AVideoRevivesTheGameThenTheOfferIsDeclinedOrRunsOutAndTheGameOverViewRestartsAndGoesHome) {
     testing_support::TempDir data;
-    WriteReturningPlayer(data);
     // Each game: one shot, then the board comes down to the line. The first game is revived by a
     // whole video (left with the back key after its count), its second offer declined; the second
     // game's offer runs out.
-    const ProgramRun run = RunScript("revival_game_over_restart_home.json", data.Str(), "--ads fill");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string events = ReadFile(data.File("analytics/talkingdata.jsonl"));
+    const std::string events =
+        PlayAsReturningPlayer(data, "revival_game_over_restart_home.json", "--ads fill");
     EXPECT_THAT(events, HasSubstr(R"("event":"AD_ShowREWARD","label":"AD_ShowREWARD","params":{"adunit":)"));
-    const auto count = [&events](const std::string& text) {
-        return testing_support::Occurrences(events, text);
-    };
-    EXPECT_EQ(count(R"("event":"GameResurrection")"), 1);
-    EXPECT_EQ(count(R"("event":"GameFinish")"), 2);
     EXPECT_THAT(events, HasSubstr(R"("source":"GAMEOVER_RESTART")"));
-    const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
-    EXPECT_EQ(store.value("NORMALMAXGAMETIMES", nlohmann::json::object()).value("int", 0), 2)
+    EXPECT_EQ(testing_support::Occurrences(events, R"("event":"GameResurrection")"), 1);
+    EXPECT_EQ(testing_support::Occurrences(events, R"("event":"GameFinish")"), 2);
+    EXPECT_EQ(StoredInt(data, "NORMALMAXGAMETIMES"), 2)
         << "the revived game counts once, the restarted one once";
 }
 
 TEST(GameScript, AGameLeftByQuittingIsOfferedOnTheNextStartToContinueOrToStartAfresh) {
     testing_support::TempDir data;
     WriteReturningPlayer(data);
-    const auto stored = [&](const char* key) {
-        const auto store = nlohmann::json::parse(ReadFile(data.File("PlayerPrefs.json")), nullptr, false);
-        return store.value(key, nlohmann::json::object()).value("int", -1);
-    };
+    const auto stored = [&data](const char* key) { return StoredInt(data, key); };
     // Two shots, then the window closes mid-game.
     ProgramRun run = RunScript("saved_game_leave.json", data.Str(), "--ads nofill");
     ASSERT_EQ(run.exitCode, 0) << run.output;
