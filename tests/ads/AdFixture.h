@@ -22,6 +22,7 @@
 #include "engine/templates/TemplateLoader.h"
 #include "engine/templates/TemplateSceneSource.h"
 #include "support/EngineFixture.h"
+#include "support/StandInServices.h"
 #include "ui/ContextManager.h"
 #include "ui/EventManager.h"
 #include "ui/Message.h"
@@ -159,15 +160,7 @@ class AdTest : public testing_support::EngineTest {
         services.numberConfig = std::make_unique<zentrapix::standins::NumberConfig>();
         services.analyticsTool = std::make_unique<zentrapix::standins::AnalyticsTool>();
     }
-    ~AdTest() override {
-        zentrapix::ContextManager::Reset();
-        zentrapix::UIManager::Reset();
-        zentrapix::EventManager::Reset();
-        zentrapix::AppServices::Reset();
-        zentrapix::Message::RemoveAll();
-        zentrapix::ViewAnalytics::SetSink({});
-        zentrapix::BuildSettings::Reset();
-    }
+    ~AdTest() override { testing_support::ResetAppSingletons(); }
 
     zentrapix::AppServices& Services() { return zentrapix::AppServices::Instance(); }
     zentrapix::standins::NumberConfig& Remote() {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 
 #include "ChannelRecords.h"
 #include "data/PrefsKeys.h"
+#include "support/GameProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,32 +22,13 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing_support::ChannelRecords;
+using testing_support::ProgramRun;
+using testing_support::RunScript;
 using testing_support::TrackedEvents;
 
 // What a session token looks like once the reward account has logged in; the settings store keeps it.
 constexpr const char* kTokenKey = zentrapix::PrefsKeys::Store::KEY_USER_TOKEN;
 constexpr const char* kToken = "5f1c9a0e7b3d4c2a9e8f6b1d0c3a7e92";
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
-    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) +
-                                "/zentrapix --headless --fixed-dt --data-dir " + dataDir + " --script " +
-                                ZENTRAPIX_SOURCE_DIR + "/tests/fixtures/scripts/" + script + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::string Lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "support/HeldAdTool.h"
+#include "support/UiChecks.h"
 #include "ui/BaseView.h"
 #include "ui/LangProxySlot.h"
 #include "ui/Message.h"
@@ -118,27 +119,10 @@ class HomeScreensTest : public testing_support::ShellTest {
 
     // Presses and releases the pointer on the middle of `node`, as a player's finger would; false
     // (and nothing pressed) when something else takes the touch there.
-    bool Tap(engine::Node& node) {
-        const engine::Vec2 at = ScreenCentre(node);
-        const engine::EventSystem* events = engine::EventSystem::Current();
-        if (!events || events->HandlerUnderPoint<engine::IPointerClickHandler>(at) != &node)
-            return false;
-        Eng().Injector().Press(at);
-        Step();
-        Eng().Injector().Release(at);
-        Step();
-        return true;
-    }
+    bool Tap(engine::Node& node) { return testing_support::TapNode(Eng(), node); }
     bool TapField(const zentrapix::UIType& type, const std::string& field) { return Tap(Field(type, field)); }
 
     int FramesFor(double seconds) { return static_cast<int>(seconds * 60 + 0.5) + 1; }
-
-  private:
-    static engine::Vec2 ScreenCentre(const engine::Node& node) {
-        const engine::Vec2 world = node.LocalToWorld().Apply(node.LocalRect().Center());
-        const engine::Canvas* canvas = node.GetComponentInParent<engine::Canvas>();
-        return canvas ? canvas->WorldToScreen().Apply(world) : world;
-    }
 };
 
 }  // namespace home_test

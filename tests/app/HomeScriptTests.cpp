@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/GameProgramRun.h"
 #include "support/Occurrences.h"
 #include "support/TempDir.h"
 
@@ -17,27 +17,8 @@
 namespace {
 
 using testing::HasSubstr;
-
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-ProgramRun RunScript(const std::string& script, const std::string& dataDir, const std::string& options = "") {
-    const std::string command = std::string(ZENTRAPIX_BINARY_DIR) + "/zentrapix --headless --fixed-dt " +
-                                options + " --data-dir " + dataDir + " --script " + ZENTRAPIX_SOURCE_DIR +
-                                "/tests/fixtures/scripts/" + script + " 2>&1";
-    ProgramRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing_support::ProgramRun;
+using testing_support::RunScript;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path);

@@ -13,6 +13,7 @@
 #include "app/ScriptedSession.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Button.h"
+#include "support/GameProgramRun.h"
 #include "support/Occurrences.h"
 
 namespace {
@@ -175,31 +176,9 @@ TEST_F(ScriptOnTheGame, TappingAButtonThatCannotBePressedIsAFailedStep) {
 
 // --- through the real program -------------------------------------------------------------------------
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-// The game headless at the fixed step with these options.
-ProgramRun RunGame(const std::string& options) {
-    const std::string command =
-        std::string(ZENTRAPIX_BINARY_DIR) + "/zentrapix --headless --fixed-dt " + options + " 2>&1";
-    ProgramRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-ProgramRun RunScript(const std::string& script, const std::string& dataDir) {
-    return RunGame("--data-dir " + dataDir + " --script " + ZENTRAPIX_SOURCE_DIR +
-                   "/tests/fixtures/scripts/" + script);
-}
+using testing_support::ProgramRun;
+using testing_support::RunGame;
+using testing_support::RunScript;
 
 std::string SavedSettings(const testing_support::TempDir& data) {
     std::ifstream file(data.File("prefsData.txt"));

@@ -15,6 +15,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameState.h"
 #include "gameplay/GameView.h"
+#include "support/UiChecks.h"
 #include "ui/AnimateView.h"
 #include "ui/DialogContext.h"
 #include "ui/LangProxy.h"
@@ -161,22 +162,7 @@ class InGameViewLooksTest : public InGameViewTest {
     // Every label that has something to show shows all of it, and no key.
     void ExpectWholeLabels(const engine::Node& view) {
         Render();
-        const auto withoutSpaces = [](const std::string& text) {
-            std::string kept;
-            for (char c : text)
-                if (c != ' ' && c != '\n')
-                    kept += c;
-            return kept;
-        };
-        for (engine::Text* label : view.GetComponentsInChildren<engine::Text>(false)) {
-            if (label->GetText().empty())
-                continue;
-            std::string shown;
-            for (const engine::TextLine& line : label->RenderedLines())
-                shown += line.text;
-            EXPECT_EQ(withoutSpaces(shown), withoutSpaces(label->GetText())) << label->GetNode().Path();
-            EXPECT_NE(label->GetText().rfind("LB_", 0), 0u) << label->GetNode().Path() << " shows a key";
-        }
+        testing_support::ExpectWholeLabels(view);
     }
 
     std::unique_ptr<engine::Renderer> renderer;

@@ -27,6 +27,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "support/EngineFixture.h"
 #include "support/StandInServices.h"
+#include "support/UiChecks.h"
 #include "ui/ContextManager.h"
 #include "ui/Message.h"
 #include "ui/MsgSubType.h"
@@ -173,17 +174,7 @@ class InGameViewTest : public testing_support::EngineTest {
     // (and nothing pressed) when something else takes the touch there or the node is hidden.
     bool Tap(const zentrapix::UIType& type, const std::string& path) {
         engine::Node& node = At(type, path);
-        if (!node.ActiveInHierarchy())
-            return false;
-        const engine::Vec2 at = ScreenCentre(node);
-        const engine::EventSystem* events = engine::EventSystem::Current();
-        if (!events || events->HandlerUnderPoint<engine::IPointerClickHandler>(at) != &node)
-            return false;
-        Eng().Injector().Press(at);
-        Step();
-        Eng().Injector().Release(at);
-        Step();
-        return true;
+        return node.ActiveInHierarchy() && testing_support::TapNode(Eng(), node);
     }
     void BackKey() {
         Eng().Injector().Tap(engine::Key::Escape);
@@ -215,11 +206,6 @@ class InGameViewTest : public testing_support::EngineTest {
     std::vector<std::string> infos;
 
   private:
-    static engine::Vec2 ScreenCentre(const engine::Node& node) {
-        const engine::Vec2 world = node.LocalToWorld().Apply(node.LocalRect().Center());
-        const engine::Canvas* canvas = node.GetComponentInParent<engine::Canvas>();
-        return canvas ? canvas->WorldToScreen().Apply(world) : world;
-    }
     void PlayStates() {
         zentrapix::Message::AddListener(zentrapix::MsgType::GAME_PLAY_STATE,
                                         zentrapix::MessageListener(this, &InGameViewTest::OnPlayState));

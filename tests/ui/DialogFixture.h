@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/HeldAdTool.h"
+#include "support/StandInServices.h"
 #include "ui/ContextManager.h"
 #include "ui/EventManager.h"
 #include "ui/Message.h"
@@ -69,14 +70,7 @@ class DialogTest : public testing_support::EngineTest {
         services.gameData = std::make_unique<zentrapix::standins::GameData>();
         services.blockManager = std::make_unique<zentrapix::standins::BlockManager>();
     }
-    ~DialogTest() override {
-        zentrapix::ContextManager::Reset();
-        zentrapix::UIManager::Reset();
-        zentrapix::EventManager::Reset();
-        zentrapix::AppServices::Reset();
-        zentrapix::Message::RemoveAll();
-        zentrapix::ViewAnalytics::SetSink({});
-    }
+    ~DialogTest() override { testing_support::ResetAppSingletons(); }
 
     zentrapix::ContextManager& Stack() { return zentrapix::ContextManager::Instance(); }
     zentrapix::AppServices& Services() { return zentrapix::AppServices::Instance(); }

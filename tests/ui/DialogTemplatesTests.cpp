@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "support/UiChecks.h"
 #include "ui/DialogContext.h"
 #include "ui/LangProxy.h"
 #include "ui/NoticeTip.h"
@@ -26,14 +27,7 @@ namespace {
 
 using namespace zentrapix;
 using dialog_test::DialogTest;
-
-std::string WithoutSpaces(const std::string& text) {
-    std::string kept;
-    for (char c : text)
-        if (c != ' ' && c != '\n')
-            kept += c;
-    return kept;
-}
+using testing_support::ExpectWholeLabels;
 
 class DialogTemplatesTest : public DialogTest {
   protected:
@@ -59,19 +53,6 @@ class DialogTemplatesTest : public DialogTest {
         std::filesystem::create_directories(shotsDir);
         std::string error;
         EXPECT_TRUE(renderer->SaveScreenshot(shotsDir + "/" + name + ".png", error)) << error;
-    }
-
-    // Every label under `view` that has something to show shows all of it.
-    void ExpectWholeLabels(const engine::Node& view) {
-        for (engine::Text* label : view.GetComponentsInChildren<engine::Text>(false)) {
-            if (label->GetText().empty())
-                continue;
-            std::string shown;
-            for (const engine::TextLine& line : label->RenderedLines())
-                shown += line.text;
-            EXPECT_EQ(WithoutSpaces(shown), WithoutSpaces(label->GetText())) << label->GetNode().Path();
-            EXPECT_NE(label->GetText().rfind("LB_", 0), 0u) << label->GetNode().Path() << " shows a key";
-        }
     }
 
     std::unique_ptr<engine::Renderer> renderer;
